@@ -1,0 +1,109 @@
+#include "application.h"
+
+#include "terminationsignals.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace
+{
+
+bool eventLoopStarted = false;
+QtMessageHandler previousHandler = nullptr;
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message)
+{
+    if (type == QtFatalMsg && !eventLoopStarted) {
+        std::fprintf(stderr, "%s: cannot start: %s\n",
+                     qPrintable(QCoreApplication::applicationName().isEmpty()
+                                    ? QStringLiteral("varianter")
+                                    : QCoreApplication::applicationName()),
+                     qPrintable(message));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString describe(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error.");
+    }
+}
+
+} // namespace
+
+void installStartupMessageHandler()
+{
+    previousHandler = qInstallMessageHandler(startupMessageHandler);
+}
+
+VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
+}
+
+QString VarianterApplication::title()
+{
+    return QCoreApplication::applicationName();
+}
+
+int VarianterApplication::run(const WindowFactory &createMainWindow)
+{
+    std::unique_ptr<QWidget> window;
+    try {
+        window = createMainWindow();
+    } catch (...) {
+        QMessageBox::critical(nullptr, title(), describe(std::current_exception()));
+        return 1;
+    }
+
+    TerminationSignals signalWatch;
+    connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
+
+    window->show();
+    eventLoopStarted = true;
+    const int code = exec();
+    eventLoopStarted = false;
+    window.reset(); // before the program's globals are released
+    return code;
+}
+
+bool VarianterApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(describe(std::current_exception()));
+    }
+    return false;
+}
+
+void VarianterApplication::showException(const QString &message)
+{
+    QPointer<QWidget> window = activeWindow();
+    QPointer<QWidget> focus = focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    // Otherwise the window would stay inactive after the box has gone.
+    if (window) {
+        window->activateWindow();
+        window->raise();
+    }
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,39 @@
+// The application object: start-up, the event loop, exception display, shutdown.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+class VarianterApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
+    VarianterApplication(int &argc, char **argv);
+
+    // Creates the main window, shows it and runs the event loop until the
+    // window closes or a termination signal arrives (exit code 0). A failure
+    // while the window is being created is shown in an error box and gives
+    // exit code 1, with no window shown. The window is destroyed before this
+    // returns.
+    int run(const WindowFactory &createMainWindow);
+
+    // An exception escaping a handler is shown in a message box; the program
+    // goes on with the next event.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The title of message boxes: the application name, which Qt derives from
+    // the executable's file name.
+    static QString title();
+
+private:
+    void showException(const QString &message);
+};
+
+// Fatal toolkit messages before the event loop runs (no display, no platform
+// plugin) end the process with a line on stderr and exit code 1 instead of an
+// abort.
+void installStartupMessageHandler();

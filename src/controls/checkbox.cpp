@@ -1,0 +1,39 @@
+#include "checkbox.h"
+
+#include "arrownavigation.h"
+
+#include <QKeyEvent>
+
+CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
+{
+    setTristate(false);
+    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+}
+
+void CheckBox::setTicked(bool on)
+{
+    if (on == isChecked())
+        return;
+    setChecked(on);
+    emit Click();
+}
+
+bool CheckBox::hitButton(const QPoint &pos) const
+{
+    // The whole control reacts to the mouse, not only the box and its caption.
+    return rect().contains(pos);
+}
+
+void CheckBox::keyPressEvent(QKeyEvent *event)
+{
+    const int step = arrowStep(event);
+    if (step == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QCheckBox::keyPressEvent(event);
+        return;
+    }
+    const QList<CheckBox *> boxes =
+        parentWidget()->findChildren<CheckBox *>(Qt::FindDirectChildrenOnly);
+    if (CheckBox *next = wrappedNeighbour(boxes, this, step))
+        next->setFocus(Qt::OtherFocusReason);
+    event->accept();
+}

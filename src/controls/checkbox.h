@@ -1,0 +1,29 @@
+// A two-state check box whose Click event fires on every real change of its state.
+#pragma once
+
+#include <QCheckBox>
+
+// Click() is raised
+//  - after a user click or Space has toggled the box (once), and
+//  - by setTicked() when the state really changes, after the new state is stored.
+// QAbstractButton::setChecked() stays silent, so it is never mistaken for a click.
+// The arrow keys move the focus among the check boxes of the same parent,
+// wrapping at the ends, without ticking any of them.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ticked READ isChecked WRITE setTicked)
+
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+
+    // The program's way to tick or untick: runs Click() only on a change.
+    void setTicked(bool on);
+
+signals:
+    void Click();
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

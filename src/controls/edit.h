@@ -1,0 +1,26 @@
+// A single-line edit box with the event semantics the window's handlers rely on.
+#pragma once
+
+#include <QLineEdit>
+
+// Change() is raised synchronously for every change of the text, by the user
+// (typing, paste, cut, undo, Delete) or by the program; setting the text that is
+// already there raises nothing. A handler may set the text again from inside
+// Change(); that nested run ends before the outer setter returns. The text
+// argument of QLineEdit::textChanged is stale in an outer run once a nested run
+// has changed the text, so handlers read text(), never a signal argument.
+//
+// Entering the box other than by a mouse click selects its whole text.
+class Edit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Edit(QWidget *parent = nullptr);
+
+signals:
+    void Change();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};

@@ -1,0 +1,56 @@
+// A framed group of radio items in one column, with an item index and a Click event.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class RadioItem;
+
+// itemIndex() is the selected item, -1 for none.
+//
+// setItemIndex(k) limits k to -1..count-1; when k is the current index nothing
+// happens. Otherwise the old item is unticked (silently), the index becomes k,
+// and for k >= 0 item k is ticked and Click() is raised; a handler of Click()
+// sees the new index and may set it again, nested. -1 raises nothing.
+//
+// A user click on the selected item raises nothing; on another item it selects
+// that item as setItemIndex() does. The arrow keys move the focus round the
+// items, wrapping, and select the item that receives it. Only the selected item
+// is a tab stop, so Tab passes over a group with no selection.
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+
+public:
+    explicit RadioGroup(QWidget *parent = nullptr);
+
+    QStringList items() const;
+    // Replaces the items; the selection is kept when it is still in range.
+    void setItems(const QStringList &items);
+
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+
+    int count() const { return static_cast<int>(buttons_.size()); }
+    RadioItem *item(int index) const;
+
+    // Used by the items.
+    void arrowFrom(RadioItem *current, int step);
+    void updateTabStops();
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void selectFromUser(RadioItem *button);
+    void arrangeItems();
+
+    QList<RadioItem *> buttons_;
+    int itemIndex_ = -1;
+};

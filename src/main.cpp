@@ -1,0 +1,14 @@
+// varianter Record: one byte of a variant record, read as bits, Boolean,
+// enumeration and set at once.
+
+#include "application.h"
+#include "menue.h"
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    installStartupMessageHandler();
+    VarianterApplication app(argc, argv);
+    return app.run([] { return std::make_unique<TVRekord>(); });
+}

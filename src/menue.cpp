@@ -1,0 +1,207 @@
+#include "menue.h"
+
+#include "formfont.h"
+#include "handlertrace.h"
+#include "transform.h"
+
+#include <string>
+
+TValueRecord ValueRecord{vkBits, 0};
+TVRekord *VRekord = nullptr;
+
+namespace
+{
+
+// Where the form places the window's outer top-left corner.
+constexpr QPoint designedPosition{487, 414};
+
+QString toQString(const std::string &s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Tells an observer, if any, which control a handler is about to set.
+template <typename Value> void announce(const QObject *control, const Value &value)
+{
+    if (HandlerObserver *o = HandlerTrace::observer())
+        o->setting(control->objectName(), QVariant(value).toString());
+}
+
+bool asciiEqualsIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x = static_cast<char16_t>(x - u'a' + u'A');
+        if (y >= u'a' && y <= u'z')
+            y = static_cast<char16_t>(y - u'a' + u'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TVRekord::TVRekord(QWidget *parent) : QWidget(parent)
+{
+    // Handlers reach the window through VRekord at any time, so it is set
+    // before the first control exists.
+    VRekord = this;
+    installFormFontSubstitutes();
+    // The form binds the handlers last, after every initial value is in place,
+    // so no handler runs while the window is built.
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    move(designedPosition);
+    EdBit->setFocus(Qt::OtherFocusReason);
+}
+
+TVRekord::~TVRekord() = default;
+
+QWidget *TVRekord::findComponent(QStringView name) const
+{
+    const QList<QWidget *> owned = findChildren<QWidget *>();
+    for (QWidget *widget : owned) {
+        if (!widget->objectName().isEmpty() && asciiEqualsIgnoringCase(widget->objectName(), name))
+            return widget;
+    }
+    return nullptr;
+}
+
+CheckBox *TVRekord::colourBox(int ordinal) const
+{
+    const QString name = QStringLiteral("CkBox") + toQString(std::string(ColourNames[ordinal]));
+    return qobject_cast<CheckBox *>(VRekord->findComponent(name));
+}
+
+// Handlers: each step reads the controls and the record as the nested runs
+// started by the previous steps left them.
+
+void TVRekord::EdBitChange()
+{
+    const HandlerRun run(Handler::EdBitChange, EdBit);
+    const QString s = CleanBitText(EdBit);
+    announce(EdBit, s);
+    EdBit->setText(s); // a cleaned character makes this run us again, nested
+    UpdateViewsFromBits();
+}
+
+QString TVRekord::CleanBitText(Edit *edit)
+{
+    const QString text = edit->text();
+    QString s;
+    s.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'0' || c == u'1') {
+            s += c;
+            continue;
+        }
+        // A character outside the basic plane counts once, not per half.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        s += u'0';
+        edit->selectAll();
+    }
+    return s;
+}
+
+void TVRekord::UpdateViewsFromBits()
+{
+    const HandlerRun run(Handler::UpdateViewsFromBits, EdBit);
+
+    ValueRecord.Kind = vkBits;
+    const std::uint8_t v = BitTextToByte(EdBit->text().toStdString());
+    ValueRecord.Payload = v;
+
+    if (v < 4) {
+        ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
+        announce(RaGrType, int(v));
+        RaGrType->setItemIndex(v);
+    } else {
+        ValueRecord.Kind = vkColour;
+        ValueRecord.Payload = 4; // no colour
+        announce(RaGrType, -1);
+        RaGrType->setItemIndex(-1);
+    }
+
+    // Decided on Payload as the runs nested in the step above left it.
+    if (ValueRecord.Payload == 0) {
+        ValueRecord.Kind = vkBoolean;
+        ValueRecord.Payload = 0;
+        announce(RaGrBoolean, 0);
+        RaGrBoolean->setItemIndex(0);
+    } else {
+        ValueRecord.Kind = vkBoolean;
+        ValueRecord.Payload = 1;
+        announce(RaGrBoolean, 1);
+        RaGrBoolean->setItemIndex(1);
+    }
+
+    // From here on the local copy of the text decides, not the edit box.
+    std::string t = EdBit->text().toStdString();
+    while (t.size() < 4)
+        t = "0" + t;
+
+    ValueRecord.Kind = vkColourSet;
+    ValueRecord.Payload = 0;
+    for (int i = 0; i <= 3; ++i) {
+        const char c = t[t.size() - 1 - static_cast<std::size_t>(i)];
+        CheckBox *box = colourBox(i);
+        if (!box)
+            continue;
+        if (c == '0') {
+            announce(box, false);
+            box->setTicked(false);
+        } else {
+            announce(box, true);
+            box->setTicked(true);
+            ValueRecord.Kind = vkColourSet;
+            ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
+        }
+    }
+}
+
+void TVRekord::RaGrBooleanClick()
+{
+    const HandlerRun run(Handler::RaGrBooleanClick, EdBit);
+    ValueRecord.Kind = vkBoolean;
+    ValueRecord.Payload = RaGrBoolean->itemIndex() != 0 ? 1 : 0;
+    const QString text =
+        toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean->itemIndex())));
+    announce(EdBit, text);
+    EdBit->setText(text);
+}
+
+void TVRekord::RaGrTypeClick()
+{
+    const HandlerRun run(Handler::RaGrTypeClick, EdBit);
+    ValueRecord.Kind = vkColour;
+    ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType->itemIndex());
+    const QString text = toQString(ByteToBitText(ValueRecord.Payload));
+    announce(EdBit, text);
+    EdBit->setText(text);
+}
+
+void TVRekord::CkBoxGelbClick()
+{
+    const HandlerRun run(Handler::CkBoxGelbClick, EdBit);
+    ValueRecord.Kind = vkColourSet;
+    ValueRecord.Payload = 0;
+    for (int i = 0; i <= 3; ++i) {
+        const CheckBox *box = colourBox(i);
+        if (box && box->isChecked())
+            ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
+    }
+    std::string digits; // member 0 first
+    for (int j = 0; j <= 3; ++j)
+        digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
+    const QString text = toQString(ReverseAndTrim(digits));
+    announce(EdBit, text);
+    EdBit->setText(text);
+}

@@ -1,0 +1,74 @@
+// The main window: one byte of a variant record shown in four readings.
+#pragma once
+
+#include "ui_menue.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Through which reading Payload was written last.
+enum TValueKind : std::uint8_t {
+    vkBits = 0,
+    vkBoolean = 1,
+    vkColour = 2,
+    vkColourSet = 3,
+};
+
+// Colour ordinals; 4, one past the last, stands for "no colour" in Payload.
+enum TColour : std::uint8_t {
+    coRot = 0,
+    coGelb = 1,
+    coBlau = 2,
+    coLila = 3,
+};
+
+// A set of colours, one byte: the colour of ordinal i is bit i.
+using TColourSet = std::uint8_t;
+
+constexpr TColourSet colourBit(int ordinal)
+{
+    return static_cast<TColourSet>(1u << ordinal);
+}
+
+// The variant record: one payload byte, read according to Kind.
+struct TValueRecord {
+    TValueKind Kind;
+    std::uint8_t Payload;
+};
+static_assert(sizeof(TValueRecord) == 2, "Kind and Payload are one byte each");
+
+// Zero from load: Kind = vkBits, Payload = 0. Written only by the handlers.
+extern TValueRecord ValueRecord;
+
+// Colour names by ordinal; "CkBox" + name is the component name of the
+// colour's check box.
+inline constexpr std::array<std::string_view, 4> ColourNames{"Rot", "Gelb", "Blau", "Lila"};
+
+class TVRekord : public QWidget, public Ui::TVRekord
+{
+    Q_OBJECT
+
+public:
+    explicit TVRekord(QWidget *parent = nullptr);
+    ~TVRekord() override;
+
+    // The owned control whose component name equals name, ASCII letters
+    // compared without regard to case; nullptr when there is none.
+    QWidget *findComponent(QStringView name) const;
+
+public slots:
+    void RaGrBooleanClick();
+    void EdBitChange();
+    void RaGrTypeClick();
+    void CkBoxGelbClick();
+
+private:
+    void UpdateViewsFromBits();
+    QString CleanBitText(Edit *edit);
+    CheckBox *colourBox(int ordinal) const;
+};
+
+// The main window, set before its controls are built.
+extern TVRekord *VRekord;
