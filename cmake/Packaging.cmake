@@ -1,0 +1,74 @@
+# Desktop integration, platform bundle settings and the Debian package.
+# Included at the end of the top-level CMakeLists.txt, after every target exists.
+
+set(VARIANTER_APP_ID "de.varianter.Record")
+set(VARIANTER_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
+
+# The console tool that prints the chain of nested UI updates, when it is part of the build.
+if(TARGET varianter-trace)
+    install(TARGETS varianter-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# Windows: resources/varianter.rc names its icon relative to its own folder, but rc.exe
+# looks in the current folder and the /i folders only.
+if(WIN32 AND TARGET varianter)
+    set_property(SOURCE "${VARIANTER_RESOURCES}/varianter.rc" TARGET_DIRECTORY varianter
+        APPEND PROPERTY INCLUDE_DIRECTORIES "${VARIANTER_RESOURCES}")
+endif()
+
+# macOS: what the bundle's Info.plist says about the program.
+if(APPLE AND TARGET varianter)
+    set_target_properties(varianter PROPERTIES
+        MACOSX_BUNDLE_GUI_IDENTIFIER "${VARIANTER_APP_ID}"
+        MACOSX_BUNDLE_BUNDLE_NAME "varianter Record"
+        MACOSX_BUNDLE_BUNDLE_VERSION "${PROJECT_VERSION}"
+        MACOSX_BUNDLE_SHORT_VERSION_STRING "${PROJECT_VERSION}"
+        MACOSX_BUNDLE_INFO_STRING "${PROJECT_DESCRIPTION}")
+endif()
+
+# Freedesktop: launcher entry, software-centre metadata and theme icons, named by the
+# application id so that the desktop entry, the metainfo and the icon find each other.
+if(UNIX AND NOT APPLE)
+    install(FILES "${VARIANTER_RESOURCES}/${VARIANTER_APP_ID}.desktop"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES "${VARIANTER_RESOURCES}/${VARIANTER_APP_ID}.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN ITEMS 48 256)
+        install(FILES "${VARIANTER_RESOURCES}/icons/hicolor/${size}x${size}/apps/${VARIANTER_APP_ID}.png"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES "${VARIANTER_RESOURCES}/icons/varianter.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${VARIANTER_APP_ID}.svg)
+endif()
+
+# Packages. `cpack -G DEB` in the build folder writes varianter_<version>_<arch>.deb.
+set(CPACK_PACKAGE_NAME "varianter")
+set(CPACK_PACKAGE_VENDOR "The varianter developers")
+set(CPACK_PACKAGE_CONTACT "The varianter developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The package's long description: one line each, as Debian shows it.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "A teaching program about variant records: one window shows one byte"
+    "as bit text, as a Boolean, as an enumeration of four colours and as a"
+    "set of those colours, and a change to any of them shows in the others.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "varianter")
+set(CPACK_STRIP_FILES ON)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR "DEB")
+elseif(WIN32)
+    set(CPACK_GENERATOR "ZIP")
+else()
+    set(CPACK_GENERATOR "TGZ")
+endif()
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+# The Qt libraries the program links against (libqt6core6, libqt6gui6, libqt6widgets6, ...)
+# come from dpkg-shlibdeps, with the versions the build actually needs. The platform
+# plugins are loaded at run time, so no linker dependency names them; without them
+# Qt cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+include(CPack)
