@@ -1,0 +1,54 @@
+#!/bin/sh
+# Takes docs/screenshot.png, the picture the README and the metainfo show: starts the
+# program on a virtual X display (Xvfb, no window manager, so no frame) and photographs
+# its window. Run it again after changing the layout.
+#
+# Usage: tools/screenshot.sh [build dir]      (default: build/default, as `make build` makes)
+# Needs: xvfb-run (xvfb, xauth), xwininfo (x11-utils), import (imagemagick).
+set -eu
+
+if [ "${1:-}" = "--on-display" ]; then
+    # Second stage, inside xvfb-run: $2 program, $3 output file.
+    exe=$2
+    out=$3
+    runtime=$(mktemp -d) # Qt wants a private runtime folder
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$exe" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+    id=""
+    tries=0
+    while [ -z "$id" ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ]; then
+            echo "no window named 'varianter Record' within 10 s" >&2
+            exit 1
+        fi
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window" >&2; exit 1; }
+        sleep 0.1
+        id=$(xwininfo -name "varianter Record" 2>/dev/null |
+            sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+        if [ -n "$id" ] && ! xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+            id=""
+        fi
+    done
+    sleep 1 # let the first paint finish
+    xwininfo -id "$id" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): */\1: /p'
+    # Without the date and time chunks an unchanged window gives an unchanged file.
+    import -window "$id" -strip -define png:exclude-chunks=date,time "png:$out"
+    echo "wrote $out"
+    exit 0
+fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build/default}
+case "$build" in
+/*) ;;
+*) build="$root/$build" ;;
+esac
+exe="$build/src/varianter"
+if [ ! -x "$exe" ]; then
+    echo "no program at $exe: build it first (make build)" >&2
+    exit 1
+fi
+mkdir -p "$root/docs"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --on-display "$exe" "$root/docs/screenshot.png"
