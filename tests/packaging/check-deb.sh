@@ -27,7 +27,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+alternatives=${depends//|/,}
+depends_names=$(tr ',' '\n' <<<"$alternatives" | sed 's/^ *//; s/[ (].*//')
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libc6 libstdc++6; do
     grep -Fxq "$pkg" <<<"$depends_names" || fail "Depends lacks $pkg"
 done
