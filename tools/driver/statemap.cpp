@@ -1,0 +1,40 @@
+#include "statemap.h"
+
+#include "runcounter.h"
+
+#include <QHash>
+
+StateMap exploreStates(TVRekord &window, const QList<UserEvent> &events)
+{
+    StateMap map;
+    QHash<ViewState, int> known;
+    const auto indexOf = [&](const ViewState &state) {
+        auto found = known.constFind(state);
+        if (found != known.cend())
+            return found.value();
+        const int at = static_cast<int>(map.states.size());
+        map.states << state;
+        known.insert(state, at);
+        return at;
+    };
+
+    RunCounter counter;
+    indexOf(captureState(window));
+    for (int from = 0; from < map.states.size(); ++from) {
+        const ViewState start = map.states.at(from); // the list may grow below
+        for (const UserEvent &event : events) {
+            restoreState(window, start);
+            counter.reset();
+            applyEvent(window, event);
+            Transition t;
+            t.from = from;
+            t.event = event;
+            t.to = indexOf(captureState(window));
+            t.runs = counter.totalRuns();
+            t.maxActive = counter.maxActive();
+            t.maxActiveChanges = counter.maxActiveChanges();
+            map.transitions << t;
+        }
+    }
+    return map;
+}

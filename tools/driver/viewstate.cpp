@@ -1,0 +1,141 @@
+#include "viewstate.h"
+
+#include "menue.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace
+{
+
+CheckBox *box(const TVRekord &window, int ordinal)
+{
+    const std::string_view name = ColourNames[static_cast<std::size_t>(ordinal)];
+    return qobject_cast<CheckBox *>(window.findComponent(
+        QStringLiteral("CkBox") + QString::fromLatin1(name.data(), qsizetype(name.size()))));
+}
+
+} // namespace
+
+QString colourItemName(int index)
+{
+    if (index < 0 || index > 3)
+        return QStringLiteral("none");
+    const std::string_view name = ColourNames[static_cast<std::size_t>(index)];
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString booleanItemName(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("False");
+    case 1:
+        return QStringLiteral("True");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+QString tickedNames(std::uint8_t ticked)
+{
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        if (ticked & (1u << i))
+            names << colourItemName(i).toLower();
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(u',');
+}
+
+QString kindName(std::uint8_t kind)
+{
+    switch (kind) {
+    case vkBits:
+        return QStringLiteral("vkBits");
+    case vkBoolean:
+        return QStringLiteral("vkBoolean");
+    case vkColour:
+        return QStringLiteral("vkColour");
+    case vkColourSet:
+        return QStringLiteral("vkColourSet");
+    default:
+        return QString::number(kind);
+    }
+}
+
+QString ViewState::toString() const
+{
+    return QStringLiteral("text=\"%1\" Boolean=%2 enumeration=%3 ticked=%4 Kind=%5 Payload=%6")
+        .arg(text, booleanItemName(boolean), colourItemName(colour), tickedNames(ticked),
+             kindName(kind))
+        .arg(payload);
+}
+
+size_t qHash(const ViewState &state, size_t seed) noexcept
+{
+    return qHashMulti(seed, state.text, state.boolean, state.colour, state.ticked, state.kind,
+                      state.payload);
+}
+
+ViewState captureState(const TVRekord &window)
+{
+    ViewState state;
+    state.text = window.EdBit->text();
+    state.boolean = window.RaGrBoolean->itemIndex();
+    state.colour = window.RaGrType->itemIndex();
+    for (int i = 0; i < 4; ++i) {
+        if (const CheckBox *b = box(window, i); b && b->isChecked())
+            state.ticked = static_cast<std::uint8_t>(state.ticked | (1u << i));
+    }
+    state.kind = ValueRecord.Kind;
+    state.payload = ValueRecord.Payload;
+    return state;
+}
+
+void restoreState(TVRekord &window, const ViewState &state)
+{
+    const QSignalBlocker noChange(window.EdBit);
+    const QSignalBlocker noTypeClick(window.RaGrType);
+    const QSignalBlocker noBooleanClick(window.RaGrBoolean);
+    window.EdBit->setText(state.text);
+    window.RaGrType->setItemIndex(state.colour);
+    window.RaGrBoolean->setItemIndex(state.boolean);
+    for (int i = 0; i < 4; ++i) {
+        if (CheckBox *b = box(window, i))
+            b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
+    }
+    ValueRecord.Kind = static_cast<TValueKind>(state.kind);
+    ValueRecord.Payload = state.payload;
+}
+
+QString invariantViolation(const ViewState &state)
+{
+    if (state.text.size() > 4)
+        return QStringLiteral("text longer than four characters");
+    unsigned value = 0;
+    for (const QChar c : state.text) {
+        if (c != u'0' && c != u'1')
+            return QStringLiteral("text holds a character other than 0 and 1");
+        value = value * 2 + (c == u'1' ? 1 : 0);
+    }
+    const int expectedColour = value < 4 ? int(value) : -1;
+    if (state.colour != expectedColour)
+        return QStringLiteral("enumeration %1, expected %2")
+            .arg(colourItemName(state.colour), colourItemName(expectedColour));
+    const int expectedBoolean = value != 0 ? 1 : 0;
+    if (state.boolean != expectedBoolean)
+        return QStringLiteral("Boolean %1, expected %2")
+            .arg(booleanItemName(state.boolean), booleanItemName(expectedBoolean));
+    if (state.ticked != value)
+        return QStringLiteral("ticked %1, expected %2")
+            .arg(tickedNames(state.ticked), tickedNames(std::uint8_t(value)));
+    if (state.kind != vkColourSet)
+        return QStringLiteral("Kind %1, expected vkColourSet").arg(kindName(state.kind));
+    const bool knownOddPayload = state.text == QLatin1String("1") &&
+                                 (state.payload == 3 || state.payload == 5 || state.payload == 9);
+    if (state.payload != state.ticked && !knownOddPayload)
+        return QStringLiteral("Payload %1, expected the ticked set %2")
+            .arg(state.payload)
+            .arg(state.ticked);
+    return {};
+}

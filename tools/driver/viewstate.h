@@ -1,0 +1,40 @@
+// The whole state of the window's readings, captured and restored as a value.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TVRekord;
+
+struct ViewState {
+    QString text;             // EdBit
+    int boolean = 0;          // RaGrBoolean item index
+    int colour = 0;           // RaGrType item index, -1 for none
+    std::uint8_t ticked = 0;  // bit i: the check box of colour i is ticked
+    std::uint8_t kind = 0;    // ValueRecord.Kind
+    std::uint8_t payload = 0; // ValueRecord.Payload
+
+    bool operator==(const ViewState &) const = default;
+
+    // One line: text, Boolean, enumeration, ticked boxes, Kind, Payload.
+    QString toString() const;
+};
+
+size_t qHash(const ViewState &state, size_t seed = 0) noexcept;
+
+ViewState captureState(const TVRekord &window);
+
+// Puts the controls and ValueRecord into state without running any handler.
+void restoreState(TVRekord &window, const ViewState &state);
+
+// Empty when the readings agree with each other after a user event (text of
+// '0'/'1' only, at most four; enumeration, Boolean and boxes match its value;
+// Kind is vkColourSet; Payload is the ticked set, or 3, 5 or 9 with text "1"
+// and "rot" alone ticked); otherwise what is wrong.
+QString invariantViolation(const ViewState &state);
+
+// Names for printing.
+QString colourItemName(int index);        // "Rot".."Lila", "none" for -1
+QString booleanItemName(int index);       // "False", "True"
+QString tickedNames(std::uint8_t ticked); // "rot,gelb" or "none"
+QString kindName(std::uint8_t kind);      // "vkBits".."vkColourSet"
