@@ -52,6 +52,8 @@ void installStartupMessageHandler()
 VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
+    // Lets a Wayland compositor match the window to its launcher entry and icon.
+    setDesktopFileName(QStringLiteral("de.varianter.Record"));
 }
 
 QString VarianterApplication::title()
