@@ -42,6 +42,10 @@ if(UNIX AND NOT APPLE)
         RENAME ${VARIANTER_APP_ID}.svg)
 endif()
 
+# The licence, where Debian looks for a package's copyright.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
 # Packages. `cpack -G DEB` in the build folder writes varianter_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME "varianter")
 set(CPACK_PACKAGE_VENDOR "The varianter developers")
