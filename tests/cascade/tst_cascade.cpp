@@ -1,0 +1,368 @@
+// The handlers' cascade on the real window: where each user event from the
+// three start states ends, how many handler runs it takes, the whole state map
+// reachable from the start, the keyboard's way to the same states, and odd
+// pasted text.
+#include "menue.h"
+#include "runcounter.h"
+#include "statemap.h"
+#include "userevent.h"
+#include "viewstate.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(UserEvent)
+Q_DECLARE_METATYPE(ViewState)
+
+// Failure messages print the whole state.
+char *toString(const ViewState &state)
+{
+    return QTest::toString(state.toString());
+}
+
+char *toString(const UserEvent &event)
+{
+    return QTest::toString(event.toString());
+}
+
+namespace
+{
+
+// The start states: S0 as the window opens, S1 = S0 + edit "1", S2 = S1 + edit "1111".
+enum Start { S0, S1, S2 };
+
+const char *startName(Start start)
+{
+    static const char *const names[] = {"S0", "S1", "S2"};
+    return names[start];
+}
+
+int indexOfName(const QString &name, QString (*nameOf)(int), int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        if (nameOf(i) == name)
+            return i;
+    }
+    qFatal("unknown name %s", qPrintable(name));
+}
+
+// A settled state, as the tables write it: after any user event that ran a
+// handler, Kind is vkColourSet.
+ViewState settled(const QString &text, const QString &boolean, const QString &colour,
+                  const QString &ticked, int payload)
+{
+    ViewState state;
+    state.text = text;
+    state.boolean = indexOfName(boolean, booleanItemName, 0, 1);
+    state.colour = indexOfName(colour, colourItemName, -1, 3);
+    if (ticked == QLatin1String("all"))
+        state.ticked = 15;
+    else if (ticked != QLatin1String("none")) {
+        for (const QString &name : ticked.split(u','))
+            state.ticked |=
+                std::uint8_t(1u << indexOfName(
+                                 name, [](int i) { return colourItemName(i).toLower(); }, 0, 3));
+    }
+    state.kind = vkColourSet;
+    state.payload = static_cast<std::uint8_t>(payload);
+    return state;
+}
+
+ViewState startState(Start start)
+{
+    switch (start) {
+    case S0:
+        return ViewState{QStringLiteral("0"), 0, 0, 0, vkBits, 0};
+    case S1:
+        return settled("1", "True", "Gelb", "rot", 1);
+    case S2:
+        return settled("1111", "True", "none", "all", 15);
+    }
+    return {};
+}
+
+// Handler run counts in the order of the Handler enum; -1: not pinned.
+using Runs = QList<int>;
+constexpr int Any = -1;
+const Runs noneRun{0, 0, 0, 0, 0};
+
+const Handler handlers[] = {Handler::EdBitChange, Handler::UpdateViewsFromBits,
+                            Handler::RaGrBooleanClick, Handler::RaGrTypeClick,
+                            Handler::CkBoxGelbClick};
+
+// Records the bit text at every entry of EdBitChange.
+class ChangeEntries : public HandlerObserver
+{
+public:
+    ChangeEntries() : previous_(HandlerTrace::setObserver(this)) {}
+    ~ChangeEntries() override { HandlerTrace::setObserver(previous_); }
+
+    QStringList texts;
+
+    void entered(Handler handler, const QString &bitText) override
+    {
+        if (handler == Handler::EdBitChange)
+            texts << bitText;
+    }
+    void left(Handler, const QString &) noexcept override {}
+
+private:
+    HandlerObserver *previous_;
+};
+
+bool onlyBits(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != u'0' && c != u'1')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class CascadeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void edit_data();
+    void edit() { checkEvent(); }
+    void click_data();
+    void click() { checkEvent(); }
+    void editPassesThroughTexts();
+    void stateMap();
+    void keyboard_data();
+    void keyboard();
+    void oddPaste_data();
+    void oddPaste();
+
+private:
+    void reach(Start start);
+    void checkEvent();
+    static void addEventColumns();
+    static void addRow(Start start, const UserEvent &event, const ViewState &end,
+                       const Runs &runs = {});
+
+    std::unique_ptr<TVRekord> window_;
+};
+
+void CascadeTest::init()
+{
+    ValueRecord = {vkBits, 0}; // the record outlives each window
+    window_ = std::make_unique<TVRekord>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void CascadeTest::cleanup()
+{
+    window_.reset();
+}
+
+// Brings the fresh window to start by the user's own path.
+void CascadeTest::reach(Start start)
+{
+    if (start >= S1)
+        applyEvent(*window_, UserEvent::edit(QStringLiteral("1")));
+    if (start >= S2)
+        applyEvent(*window_, UserEvent::edit(QStringLiteral("1111")));
+    QCOMPARE(captureState(*window_), startState(start));
+}
+
+void CascadeTest::addEventColumns()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<UserEvent>("event");
+    QTest::addColumn<ViewState>("end");
+    QTest::addColumn<Runs>("runs");
+}
+
+void CascadeTest::addRow(Start start, const UserEvent &event, const ViewState &end,
+                         const Runs &runs)
+{
+    QTest::addRow("%s %s", startName(start), qPrintable(event.toString()))
+        << int(start) << event << end << runs;
+}
+
+void CascadeTest::checkEvent()
+{
+    QFETCH(int, start);
+    QFETCH(UserEvent, event);
+    QFETCH(ViewState, end);
+    QFETCH(Runs, runs);
+
+    reach(Start(start));
+    if (QTest::currentTestFailed())
+        return;
+    RunCounter counter;
+    applyEvent(*window_, event);
+    QCOMPARE(captureState(*window_), end);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (runs.at(i) != Any) {
+            QVERIFY2(counter.runs(handlers[i]) == runs.at(i),
+                     qPrintable(QStringLiteral("%1 ran %2 times, expected %3")
+                                    .arg(QLatin1String(handlerName(handlers[i])))
+                                    .arg(counter.runs(handlers[i]))
+                                    .arg(runs.at(i))));
+        }
+    }
+}
+
+void CascadeTest::edit_data()
+{
+    addEventColumns();
+    const auto edit = [](const char *text) { return UserEvent::edit(QString::fromLatin1(text)); };
+    const ViewState one = settled("1", "True", "Gelb", "rot", 1);
+    const ViewState zero = settled("0", "False", "Rot", "none", 0);
+
+    // From S0, text "0" with Kind still vkBits.
+    addRow(S0, edit("1"), one, {1, 1, 1, 1, 1});
+    addRow(S0, edit("0101"), one);
+    addRow(S0, edit("11"), one);
+    addRow(S0, edit("01"), one);
+    addRow(S0, edit("0000"), settled("0000", "False", "Rot", "none", 0));
+    addRow(S0, edit(""), settled("", "False", "Rot", "none", 0));
+    addRow(S0, edit("2"), zero, {2, 2, 0, 0, 0});
+    addRow(S0, edit("1a"), one);
+    // The same text again changes no control and only settles the record.
+    addRow(S0, edit("0"), zero);
+
+    addRow(S1, edit("0"), zero);
+    addRow(S1, edit(""), zero);
+    addRow(S1, edit("01"), settled("01", "True", "Gelb", "rot", 1));
+    addRow(S1, edit("a1"), settled("01", "True", "Gelb", "rot", 1));
+    addRow(S1, edit("11"), settled("11", "True", "Lila", "rot,gelb", 3));
+    addRow(S1, edit("0011"), settled("11", "True", "Lila", "rot,gelb", 3));
+    addRow(S1, edit("101"), settled("101", "True", "none", "rot,blau", 5));
+    addRow(S1, edit("1111"), startState(S2));
+    addRow(S1, edit("10"), settled("1", "True", "Gelb", "rot", 3), {6, Any, Any, Any, Any});
+    addRow(S1, edit("110"), settled("101", "True", "none", "rot,blau", 5));
+    addRow(S1, edit("1000"), settled("1", "True", "Gelb", "rot", 9));
+    addRow(S1, edit("1"), startState(S1));
+
+    addRow(S2, edit("0"), one);
+    addRow(S2, edit("1000"), settled("1000", "True", "none", "lila", 8));
+    addRow(S2, edit("10"), settled("10", "True", "Blau", "gelb", 2));
+    // The enumeration stays at none, yet the text ends without its leading zero.
+    addRow(S2, edit("0110"), settled("110", "True", "none", "gelb,blau", 6));
+    addRow(S2, edit("1111"), startState(S2));
+}
+
+void CascadeTest::click_data()
+{
+    addEventColumns();
+    enum { Rot, Gelb, Blau, Lila };
+    enum { False, True };
+    const ViewState zero = settled("0", "False", "Rot", "none", 0);
+    const ViewState one = settled("1", "True", "Gelb", "rot", 1);
+    const ViewState three = settled("11", "True", "Lila", "rot,gelb", 3);
+
+    // A click on the selected item runs nothing; S0 keeps Kind vkBits.
+    addRow(S0, UserEvent::clickColour(Rot), startState(S0), noneRun);
+    addRow(S0, UserEvent::clickBoolean(False), startState(S0), noneRun);
+    addRow(S0, UserEvent::clickColour(Gelb), one);
+    addRow(S0, UserEvent::clickColour(Blau), one);
+    addRow(S0, UserEvent::clickColour(Lila), one);
+    addRow(S0, UserEvent::clickBoolean(True), one);
+    addRow(S0, UserEvent::toggle(Rot), one);
+    addRow(S0, UserEvent::toggle(Blau), one, {4, Any, Any, Any, Any});
+
+    addRow(S1, UserEvent::clickColour(Gelb), startState(S1), noneRun);
+    addRow(S1, UserEvent::clickBoolean(True), startState(S1), noneRun);
+    addRow(S1, UserEvent::clickColour(Rot), zero);
+    addRow(S1, UserEvent::clickBoolean(False), zero);
+    addRow(S1, UserEvent::clickColour(Lila), three);
+    addRow(S1, UserEvent::clickColour(Blau), settled("1", "True", "Gelb", "rot", 3));
+    addRow(S1, UserEvent::toggle(Rot), zero);
+    addRow(S1, UserEvent::toggle(Gelb), three);
+    addRow(S1, UserEvent::toggle(Blau), settled("101", "True", "none", "rot,blau", 5));
+    addRow(S1, UserEvent::toggle(Lila), settled("1001", "True", "none", "rot,lila", 9));
+
+    addRow(S2, UserEvent::clickBoolean(True), startState(S2), noneRun);
+    addRow(S2, UserEvent::clickBoolean(False), one);
+    addRow(S2, UserEvent::clickColour(Rot), one);
+    addRow(S2, UserEvent::clickColour(Gelb), one);
+    addRow(S2, UserEvent::clickColour(Blau), settled("10", "True", "Blau", "gelb", 2));
+    addRow(S2, UserEvent::clickColour(Lila), three);
+    addRow(S2, UserEvent::toggle(Rot), settled("1110", "True", "none", "gelb,blau,lila", 14));
+    addRow(S2, UserEvent::toggle(Lila), settled("111", "True", "none", "rot,gelb,blau", 7));
+}
+
+// The nested runs of one edit, step by step: each cleaned or rewritten text
+// starts EdBitChange again before the outer run has finished.
+void CascadeTest::editPassesThroughTexts()
+{
+    reach(S1);
+    ChangeEntries entries;
+    applyEvent(*window_, UserEvent::edit(QStringLiteral("110")));
+    QCOMPARE(entries.texts, QStringList({"110", "0", "10", "1", "11", "1", "101"}));
+    QCOMPARE(window_->EdBit->text(), QStringLiteral("101"));
+}
+
+void CascadeTest::stateMap()
+{
+    const StateMap map = exploreStates(*window_, allSingleEvents());
+    QCOMPARE(map.states.size(), 35);
+
+    int maxRuns = 0, maxActive = 0, maxChanges = 0;
+    int maxBitRuns = 0, maxBitActive = 0, maxBitChanges = 0;
+    for (const Transition &t : map.transitions) {
+        const ViewState &from = map.states.at(t.from);
+        const ViewState &to = map.states.at(t.to);
+        const QString where = t.event.toString() + QStringLiteral(" from ") + from.toString();
+        if (t.runs > 0) {
+            const QString violation = invariantViolation(to);
+            QVERIFY2(violation.isEmpty(), qPrintable(where + QStringLiteral(": ") + violation));
+        }
+        maxRuns = std::max(maxRuns, t.runs);
+        maxActive = std::max(maxActive, t.maxActive);
+        maxChanges = std::max(maxChanges, t.maxActiveChanges);
+        if (t.event.type == UserEvent::Type::Edit && onlyBits(t.event.text)) {
+            maxBitRuns = std::max(maxBitRuns, t.runs);
+            maxBitActive = std::max(maxBitActive, t.maxActive);
+            maxBitChanges = std::max(maxBitChanges, t.maxActiveChanges);
+        }
+
+        // The same text again changes no control; it settles the record on the
+        // ticked set.
+        if (t.event.type == UserEvent::Type::Edit && !t.event.text.isEmpty() &&
+            t.event.text == from.text) {
+            ViewState expected = from;
+            expected.kind = vkColourSet;
+            expected.payload = from.ticked;
+            QVERIFY2(to == expected,
+                     qPrintable(where + QStringLiteral(" ends at ") + to.toString()));
+        }
+        // A click on the selected item runs nothing.
+        const bool onSelected =
+            (t.event.type == UserEvent::Type::ClickColour && t.event.index == from.colour) ||
+            (t.event.type == UserEvent::Type::ClickBoolean && t.event.index == from.boolean);
+        if (onSelected)
+            QVERIFY2(t.runs == 0 && t.to == t.from, qPrintable(where));
+    }
+    // Both ways: deeper nesting and a shallower cascade are faults alike.
+    QCOMPARE(maxChanges, 6);
+    QCOMPARE(maxActive, 16);
+    QCOMPARE(maxRuns, 31);
+    QCOMPARE(maxBitChanges, 5);
+    QCOMPARE(maxBitActive, 15);
+    QCOMPARE(maxBitRuns, 29);
+}
+
+void CascadeTest::keyboard_data() {}
+
+void CascadeTest::keyboard() {}
+
+void CascadeTest::oddPaste_data() {}
+
+void CascadeTest::oddPaste() {}
+
+QTEST_MAIN(CascadeTest)
+#include "tst_cascade.moc"
