@@ -8,6 +8,7 @@
 #include "userevent.h"
 #include "viewstate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <memory>
@@ -356,13 +357,117 @@ void CascadeTest::stateMap()
     QCOMPARE(maxBitRuns, 29);
 }
 
-void CascadeTest::keyboard_data() {}
+// Keys reach the states clicks reach. The focus gets there the user's way:
+// Tab from the bit box, or a click on the selected item, which runs nothing.
+void CascadeTest::keyboard_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<UserEvent>>("focusSteps");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QList<UserEvent>>("keys");
+    QTest::addColumn<UserEvent>("sameAs");
+    enum { Rot, Gelb, Blau, Lila };
+    enum { False, True };
+    const auto key = [](Qt::Key k) { return UserEvent::keyPress(k); };
+    const auto tabs = [&](int n) { return QList<UserEvent>(n, key(Qt::Key_Tab)); };
 
-void CascadeTest::keyboard() {}
+    QTest::newRow("S0 Down from Rot") << int(S0) << QList{UserEvent::clickColour(Rot)} << "Rot"
+                                      << QList{key(Qt::Key_Down)} << UserEvent::clickColour(Gelb);
+    QTest::newRow("S0 Up from Rot wraps") << int(S0) << QList{UserEvent::clickColour(Rot)} << "Rot"
+                                          << QList{key(Qt::Key_Up)} << UserEvent::clickColour(Lila);
+    QTest::newRow("S0 Space on rot")
+        << int(S0) << tabs(1) << "rot" << QList{key(Qt::Key_Space)} << UserEvent::toggle(Rot);
+    QTest::newRow("S1 Space on blau")
+        << int(S1) << tabs(3) << "blau" << QList{key(Qt::Key_Space)} << UserEvent::toggle(Blau);
+    // Arrows only move the focus among the boxes: Up from rot wraps to lila.
+    QTest::newRow("S1 Up from rot, Space")
+        << int(S1) << tabs(1) << "rot" << QList{key(Qt::Key_Up), key(Qt::Key_Space)}
+        << UserEvent::toggle(Lila);
+    // The selected item is the group's tab stop.
+    QTest::newRow("S1 Tab to Gelb, Down")
+        << int(S1) << tabs(5) << "Gelb" << QList{key(Qt::Key_Down)} << UserEvent::clickColour(Blau);
+    // No colour selected: Tab passes over the group.
+    QTest::newRow("S2 Tab to True, Up")
+        << int(S2) << tabs(5) << "True" << QList{key(Qt::Key_Up)} << UserEvent::clickBoolean(False);
+    QTest::newRow("S2 Down from True wraps")
+        << int(S2) << QList{UserEvent::clickBoolean(True)} << "True" << QList{key(Qt::Key_Down)}
+        << UserEvent::clickBoolean(False);
+}
 
-void CascadeTest::oddPaste_data() {}
+void CascadeTest::keyboard()
+{
+    QFETCH(int, start);
+    QFETCH(QList<UserEvent>, focusSteps);
+    QFETCH(QString, focused);
+    QFETCH(QList<UserEvent>, keys);
+    QFETCH(UserEvent, sameAs);
 
-void CascadeTest::oddPaste() {}
+    reach(Start(start));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QApplication::focusWidget(), window_->EdBit);
+    {
+        RunCounter counter;
+        for (const UserEvent &step : focusSteps)
+            applyEvent(*window_, step);
+        QCOMPARE(counter.totalRuns(), 0);
+    }
+    const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->text(), focused);
+
+    for (const UserEvent &k : keys)
+        applyEvent(*window_, k);
+    const ViewState byKeys = captureState(*window_);
+    QVERIFY(byKeys != startState(Start(start)));
+
+    restoreState(*window_, startState(Start(start)));
+    applyEvent(*window_, sameAs);
+    QCOMPARE(byKeys, captureState(*window_));
+}
+
+// Pasted text that is not bits ends as a clean bit text with views that agree.
+// Where it is well defined, the end is that of the same paste with each other
+// character written as 'x'.
+void CascadeTest::oddPaste_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sameAs"); // empty: only the clean end is checked
+
+    QTest::newRow("accent") << int(S1) << QStringLiteral("é1") << QStringLiteral("x1");
+    QTest::newRow("CJK") << int(S1) << QStringLiteral("中1") << QStringLiteral("x1");
+    // Two UTF-16 units, one character.
+    QTest::newRow("emoji") << int(S1) << QStringLiteral("😀1") << QStringLiteral("x1");
+    QTest::newRow("emoji S0") << int(S0) << QStringLiteral("1😀") << QStringLiteral("1x");
+    QTest::newRow("ten digits") << int(S1) << QStringLiteral("1234567890")
+                                << QStringLiteral("1xxx");
+    QTest::newRow("spaces") << int(S2) << QStringLiteral("    ") << QStringLiteral("xxxx");
+    QTest::newRow("spaced 1") << int(S0) << QStringLiteral(" 1 ") << QStringLiteral("x1x");
+    // The length limit falls inside the second emoji.
+    QTest::newRow("emoji cut") << int(S1) << QStringLiteral("1😀😀") << QString();
+}
+
+void CascadeTest::oddPaste()
+{
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(QString, sameAs);
+
+    reach(Start(start));
+    if (QTest::currentTestFailed())
+        return;
+    applyEvent(*window_, UserEvent::edit(text));
+    const ViewState end = captureState(*window_);
+    const QString violation = invariantViolation(end);
+    QVERIFY2(violation.isEmpty(), qPrintable(end.toString() + QStringLiteral(": ") + violation));
+
+    if (!sameAs.isEmpty()) {
+        restoreState(*window_, startState(Start(start)));
+        applyEvent(*window_, UserEvent::edit(sameAs));
+        QCOMPARE(end, captureState(*window_));
+    }
+}
 
 QTEST_MAIN(CascadeTest)
 #include "tst_cascade.moc"
