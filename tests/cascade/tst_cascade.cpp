@@ -39,7 +39,8 @@ const char *startName(Start start)
     return names[start];
 }
 
-int indexOfName(const QString &name, QString (*nameOf)(int), int first, int last)
+// The index first..last whose name is name.
+template <typename NameOf> int indexOfName(const QString &name, NameOf nameOf, int first, int last)
 {
     for (int i = first; i <= last; ++i) {
         if (nameOf(i) == name)
@@ -48,8 +49,8 @@ int indexOfName(const QString &name, QString (*nameOf)(int), int first, int last
     qFatal("unknown name %s", qPrintable(name));
 }
 
-// A settled state, as the tables write it: after any user event that ran a
-// handler, Kind is vkColourSet.
+// A settled state, as the tables write it (ticked: "rot,gelb" or "none"):
+// after any user event that ran a handler, Kind is vkColourSet.
 ViewState settled(const QString &text, const QString &boolean, const QString &colour,
                   const QString &ticked, int payload)
 {
@@ -57,14 +58,8 @@ ViewState settled(const QString &text, const QString &boolean, const QString &co
     state.text = text;
     state.boolean = indexOfName(boolean, booleanItemName, 0, 1);
     state.colour = indexOfName(colour, colourItemName, -1, 3);
-    if (ticked == QLatin1String("all"))
-        state.ticked = 15;
-    else if (ticked != QLatin1String("none")) {
-        for (const QString &name : ticked.split(u','))
-            state.ticked |=
-                std::uint8_t(1u << indexOfName(
-                                 name, [](int i) { return colourItemName(i).toLower(); }, 0, 3));
-    }
+    state.ticked = std::uint8_t(indexOfName(
+        ticked, [](int set) { return tickedNames(std::uint8_t(set)); }, 0, 15));
     state.kind = vkColourSet;
     state.payload = static_cast<std::uint8_t>(payload);
     return state;
@@ -78,7 +73,7 @@ ViewState startState(Start start)
     case S1:
         return settled("1", "True", "Gelb", "rot", 1);
     case S2:
-        return settled("1111", "True", "none", "all", 15);
+        return settled("1111", "True", "none", "rot,gelb,blau,lila", 15);
     }
     return {};
 }
@@ -223,7 +218,6 @@ void CascadeTest::edit_data()
     const ViewState one = settled("1", "True", "Gelb", "rot", 1);
     const ViewState zero = settled("0", "False", "Rot", "none", 0);
 
-    // From S0, text "0" with Kind still vkBits.
     addRow(S0, edit("1"), one, {1, 1, 1, 1, 1});
     addRow(S0, edit("0101"), one);
     addRow(S0, edit("11"), one);
@@ -232,8 +226,6 @@ void CascadeTest::edit_data()
     addRow(S0, edit(""), settled("", "False", "Rot", "none", 0));
     addRow(S0, edit("2"), zero, {2, 2, 0, 0, 0});
     addRow(S0, edit("1a"), one);
-    // The same text again changes no control and only settles the record.
-    addRow(S0, edit("0"), zero);
 
     addRow(S1, edit("0"), zero);
     addRow(S1, edit(""), zero);
@@ -246,14 +238,12 @@ void CascadeTest::edit_data()
     addRow(S1, edit("10"), settled("1", "True", "Gelb", "rot", 3), {6, Any, Any, Any, Any});
     addRow(S1, edit("110"), settled("101", "True", "none", "rot,blau", 5));
     addRow(S1, edit("1000"), settled("1", "True", "Gelb", "rot", 9));
-    addRow(S1, edit("1"), startState(S1));
 
     addRow(S2, edit("0"), one);
     addRow(S2, edit("1000"), settled("1000", "True", "none", "lila", 8));
     addRow(S2, edit("10"), settled("10", "True", "Blau", "gelb", 2));
     // The enumeration stays at none, yet the text ends without its leading zero.
     addRow(S2, edit("0110"), settled("110", "True", "none", "gelb,blau", 6));
-    addRow(S2, edit("1111"), startState(S2));
 }
 
 void CascadeTest::click_data()
@@ -307,6 +297,9 @@ void CascadeTest::editPassesThroughTexts()
     QCOMPARE(window_->EdBit->text(), QStringLiteral("101"));
 }
 
+// Every single event applied to every state reachable from the start: the
+// reachable states, the invariants after each event that ran a handler, the
+// rules that hold in every state, and how deep the cascade nests.
 void CascadeTest::stateMap()
 {
     const StateMap map = exploreStates(*window_, allSingleEvents());
