@@ -5,6 +5,7 @@
 #include "viewstate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QTest>
 
@@ -49,6 +50,25 @@ UserEvent UserEvent::keyPress(int key, int modifiers)
     return e;
 }
 
+UserEvent UserEvent::typeText(const QString &text)
+{
+    UserEvent e;
+    e.type = Type::Key;
+    // The key of a Latin-1 character is its capital; others have none.
+    const char16_t upper = text.size() == 1 ? text.at(0).toUpper().unicode() : 0;
+    e.key = upper >= 0x20 && upper <= 0xff ? int(upper) : int(Qt::Key_unknown);
+    e.text = text;
+    return e;
+}
+
+UserEvent UserEvent::paste(const QString &text)
+{
+    UserEvent e;
+    e.type = Type::Paste;
+    e.text = text;
+    return e;
+}
+
 QString UserEvent::toString() const
 {
     switch (type) {
@@ -61,7 +81,11 @@ QString UserEvent::toString() const
     case Type::Toggle:
         return QStringLiteral("toggle %1").arg(colourItemName(index).toLower());
     case Type::Key:
+        if (!text.isEmpty())
+            return QStringLiteral("type \"%1\"").arg(text);
         return QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString());
+    case Type::Paste:
+        return QStringLiteral("paste \"%1\"").arg(text);
     }
     return {};
 }
@@ -78,6 +102,15 @@ void clickNearIndicator(QWidget *button)
 QWidget *colourBox(TVRekord &window, int ordinal)
 {
     return window.findComponent(QStringLiteral("CkBox") + colourItemName(ordinal));
+}
+
+// Where a key press goes: the focused widget, or the window itself.
+QWidget *focusedWidget(TVRekord &window)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != &window)
+        target = &window;
+    return target;
 }
 
 } // namespace
@@ -105,13 +138,18 @@ void applyEvent(TVRekord &window, const UserEvent &event)
         if (QWidget *box = colourBox(window, event.index))
             clickNearIndicator(box);
         break;
-    case UserEvent::Type::Key: {
-        QWidget *target = QApplication::focusWidget();
-        if (!target || target->window() != &window)
-            target = &window;
-        QTest::keyClick(target, Qt::Key(event.key), Qt::KeyboardModifiers(event.modifiers));
+    case UserEvent::Type::Key:
+        if (event.text.isEmpty())
+            QTest::keyClick(focusedWidget(window), Qt::Key(event.key),
+                            Qt::KeyboardModifiers(event.modifiers));
+        else
+            QTest::sendKeyEvent(QTest::Click, focusedWidget(window), Qt::Key(event.key), event.text,
+                                Qt::KeyboardModifiers(event.modifiers));
         break;
-    }
+    case UserEvent::Type::Paste:
+        QGuiApplication::clipboard()->setText(event.text);
+        QTest::keyClick(focusedWidget(window), Qt::Key_V, Qt::ControlModifier);
+        break;
     }
 }
 
