@@ -1,0 +1,134 @@
+// Long random sessions on the real window: the readings stay in step and the
+// handlers' nesting stays within its bounds after every user event.
+//
+// VARIANTER_SOAK_EVENTS sets the length of the session, VARIANTER_SOAK_SEED
+// replays the session a failure reported.
+
+#include "soak.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace
+{
+
+qint64 environmentNumber(const char *name, qint64 otherwise)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : otherwise;
+}
+
+std::uint64_t sessionSeed()
+{
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("VARIANTER_SOAK_SEED").toULongLong(&ok);
+    if (ok)
+        return seed;
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) | device();
+}
+
+QList<UserEvent> firstEvents(std::uint64_t seed, qsizetype count)
+{
+    EventSource source(seed);
+    QList<UserEvent> events;
+    events.reserve(count);
+    while (events.size() < count)
+        events << source.next();
+    return events;
+}
+
+double mebibytes(qint64 bytes)
+{
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomSession();
+    void shrinkLeavesWhatTheFaultNeeds();
+};
+
+void SoakTest::randomSession()
+{
+    const qint64 count = environmentNumber("VARIANTER_SOAK_EVENTS", 100000);
+    const std::uint64_t seed = sessionSeed();
+    qInfo("%lld events, seed %llu", count, static_cast<unsigned long long>(seed));
+
+    std::optional<Session> session(std::in_place);
+    EventSource source(seed);
+    // Memory grows at first while caches fill; after the warm-up it must not.
+    const qint64 warmUp = std::min<qint64>(count / 10, 20000);
+    const qint64 rssStart = residentBytes();
+    qint64 rssWarm = rssStart;
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 i = 0; i < count; ++i) {
+        if (i == warmUp)
+            rssWarm = residentBytes();
+        const QString wrong = session->step(source.next(), soakViolation);
+        if (wrong.isEmpty())
+            continue;
+
+        session.reset(); // one window at a time: the handlers find theirs through VRekord
+        const QList<UserEvent> shortest = shrink(firstEvents(seed, i + 1), soakViolation);
+        QFAIL(qPrintable(QStringLiteral("event %1 of seed %2: %3\n"
+                                        "Again: VARIANTER_SOAK_SEED=%2 VARIANTER_SOAK_EVENTS=%4\n"
+                                        "Shortest failing sequence found, from a fresh window:\n%5")
+                             .arg(i)
+                             .arg(seed)
+                             .arg(wrong)
+                             .arg(i + 1)
+                             .arg(transcript(shortest, soakViolation))));
+    }
+    const qint64 rssEnd = residentBytes();
+    qInfo("%lld events in %.1f s (%.1f us each); RSS at start %.1f MiB, after %lld events "
+          "%.1f MiB, at the end %.1f MiB",
+          count, double(clock.elapsed()) / 1000.0,
+          double(clock.nsecsElapsed()) / 1000.0 / double(count), mebibytes(rssStart), warmUp,
+          mebibytes(rssWarm), mebibytes(rssEnd));
+    QVERIFY2(rssEnd - rssWarm < 1024 * 1024,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up")
+                            .arg((rssEnd - rssWarm) / 1024)));
+}
+
+// A made-up fault, the rot and lila boxes ticked together, stands in for a
+// real one: the shrunk sequence must still fail on a fresh window and be as
+// short as the fault allows (one edit, or two clicks).
+void SoakTest::shrinkLeavesWhatTheFaultNeeds()
+{
+    const Check rotAndLila = [](const EventOutcome &outcome) {
+        return (outcome.state.ticked & 0b1001) == 0b1001 ? QStringLiteral("rot and lila")
+                                                         : QString();
+    };
+    EventSource source(7);
+    QList<UserEvent> events;
+    std::optional<Failure> failure;
+    {
+        Session session;
+        while (!failure && events.size() < 10000) {
+            events << source.next();
+            const QString wrong = session.step(events.last(), rotAndLila);
+            if (!wrong.isEmpty())
+                failure = Failure{events.size() - 1, wrong};
+        }
+    }
+    QVERIFY2(failure, "the stand-in fault never happened");
+    QVERIFY2(failure->index >= 3, "the stand-in fault happened too soon to need shrinking");
+
+    const QList<UserEvent> shortest = shrink(events, rotAndLila);
+    QVERIFY2(replay(shortest, rotAndLila), qPrintable(describe(shortest)));
+    QVERIFY2(shortest.size() <= 2, qPrintable(describe(shortest)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
