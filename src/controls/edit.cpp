@@ -1,6 +1,7 @@
 #include "edit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent)
 {
@@ -17,4 +18,20 @@ void Edit::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
         selectAll();
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+#ifndef Q_OS_MACOS // there Option with a letter types a character
+    // Alt+letter would otherwise be typed into the box. AltGr, which does type,
+    // arrives without Alt on X11 and as Ctrl+Alt on Windows.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QString text = event->text();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !text.isEmpty() &&
+        text.front().isPrint()) {
+        event->ignore();
+        return;
+    }
+#endif
+    QLineEdit::keyPressEvent(event);
 }

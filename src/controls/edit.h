@@ -10,7 +10,8 @@
 // argument of QLineEdit::textChanged is stale in an outer run once a nested run
 // has changed the text, so handlers read text(), never a signal argument.
 //
-// Entering the box other than by a mouse click selects its whole text.
+// Entering the box other than by a mouse click selects its whole text. Alt with
+// a character key types nothing: such a key is meant for the window.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -23,4 +24,5 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
