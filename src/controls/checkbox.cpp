@@ -1,11 +1,13 @@
 #include "checkbox.h"
 
+#include "accessiblecontrols.h"
 #include "arrownavigation.h"
 
 #include <QKeyEvent>
 
 CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
 {
+    installControlAccessibility();
     setTristate(false);
     connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
 }

@@ -1,11 +1,13 @@
 #include "radioitem.h"
 
+#include "accessiblecontrols.h"
 #include "arrownavigation.h"
 #include "radiogroup.h"
 
 RadioItem::RadioItem(const QString &text, RadioGroup *group)
     : QRadioButton(text, group), group_(group)
 {
+    installControlAccessibility();
     // Exclusivity is the group's business; Qt's automatic kind would also
     // rewrite the focus policies whenever a button gains the focus.
     setAutoExclusive(false);
