@@ -1,0 +1,719 @@
+// The real window TVRekord: how it is built, what it looks like at the start,
+// and how the keyboard, the mouse, name lookup and assistive technology reach it.
+
+#include "controls/radioitem.h"
+#include "menue.h"
+#include "runcounter.h"
+#include "userevent.h"
+#include "viewstate.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<TVRekord> openWindow()
+{
+    ValueRecord = {vkBits, 0};
+    auto window = std::make_unique<TVRekord>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+// The component name, or "<group>:<caption>" for a radio item.
+QString describe(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("(none)");
+    if (auto *item = qobject_cast<const RadioItem *>(widget))
+        return item->parentWidget()->objectName() + u':' + item->text();
+    return widget->objectName();
+}
+
+// A control by its component name, or a radio item as "<group>:<caption>".
+QWidget *control(const TVRekord &window, const QString &path)
+{
+    const QStringList parts = path.split(u':');
+    QWidget *widget = window.findComponent(parts.first());
+    if (parts.size() == 1 || !widget)
+        return widget;
+    auto *group = qobject_cast<RadioGroup *>(widget);
+    for (int i = 0; group && i < group->count(); ++i) {
+        if (group->item(i)->text() == parts.at(1))
+            return group->item(i);
+    }
+    return nullptr;
+}
+
+QString focused()
+{
+    return describe(QApplication::focusWidget());
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+// Records the bit text each handler run starts with.
+class TextLog : public HandlerObserver
+{
+public:
+    TextLog() : previous_(HandlerTrace::setObserver(this)) {}
+    ~TextLog() override { HandlerTrace::setObserver(previous_); }
+
+    void entered(Handler handler, const QString &bitText) override
+    {
+        runs << QString::fromLatin1(handlerName(handler)) + u' ' + bitText;
+    }
+    void left(Handler, const QString &) noexcept override {}
+
+    QStringList runs;
+
+private:
+    HandlerObserver *previous_;
+};
+
+// Ways a test brings the window into a state, as a user does. Each edit is one
+// change of the text; from the start state "1" comes first, as "101" or "11"
+// typed over "0" would be turned into something else by the handlers.
+enum class Setup {
+    None,
+    NoColour,     // edits "1", "101": no colour selected
+    BlauByEdit,   // edits "1", "11", "10"
+    BlauByClick,  // edits "1", "101", click "Blau"
+    BlauByBox,    // edits "1", "11" ("Lila" selected), untick "rot"
+    BlauByArrow,  // edits "1", "11", Tab into the group at "Lila", Up
+    BlauBySetter, // edits "1", "11", then the program selects "Blau"
+};
+
+void edit(TVRekord &window, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        applyEvent(window, UserEvent::edit(text));
+}
+
+void bringInto(TVRekord &window, Setup setup)
+{
+    switch (setup) {
+    case Setup::None:
+        break;
+    case Setup::NoColour:
+        edit(window, {"1", "101"});
+        break;
+    case Setup::BlauByEdit:
+        edit(window, {"1", "11", "10"});
+        break;
+    case Setup::BlauByClick:
+        edit(window, {"1", "101"});
+        applyEvent(window, UserEvent::clickColour(coBlau));
+        break;
+    case Setup::BlauByBox:
+        edit(window, {"1", "11"});
+        applyEvent(window, UserEvent::toggle(coRot));
+        break;
+    case Setup::BlauByArrow:
+        edit(window, {"1", "11"});
+        window.CkBoxLila->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Up);
+        break;
+    case Setup::BlauBySetter:
+        edit(window, {"1", "11"});
+        window.RaGrType->setItemIndex(coBlau);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(UserEvent)
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void windowFrameAndFont();
+    void startsWithoutRunningAHandler();
+    void tabRing_data();
+    void tabRing();
+    void clickSelectsInGroupWithoutSelection();
+    void enteringEditBox_data();
+    void enteringEditBox();
+    void editBoxTakesFourCharacters();
+    void arrowsBetweenCheckBoxesTickNothing();
+    void downOnSelectedItemSelectsNext();
+    void spaceTogglesLikeAClick_data();
+    void spaceTogglesLikeAClick();
+    void altLetterDoesNothing_data();
+    void altLetterDoesNothing();
+    void findComponent_data();
+    void findComponent();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void assistiveActionsActLikeClicks_data();
+    void assistiveActionsActLikeClicks();
+    void assistiveTextEntryRunsChange();
+};
+
+void WindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    const QString window = QStringLiteral("VRekord");
+    QTest::newRow("PBeschriftung") << "PBeschriftung"
+                                   << "QLabel" << window << QRect(16, 16, 409, 41)
+                                   << "Bit-Darstellung von Boolean / Aufzählungstyp / Menge";
+    QTest::newRow("LBits") << "LBits"
+                           << "QLabel" << window << QRect(104, 80, 20, 13) << "Bits:";
+    QTest::newRow("EdBit") << "EdBit"
+                           << "Edit" << window << QRect(168, 80, 193, 21) << "0";
+    QTest::newRow("GrBoxMenge") << "GrBoxMenge"
+                                << "QGroupBox" << window << QRect(296, 120, 129, 153)
+                                << "Set of ...";
+    QTest::newRow("CkBoxRot") << "CkBoxRot"
+                              << "CheckBox"
+                              << "GrBoxMenge" << QRect(16, 24, 81, 17) << "rot";
+    QTest::newRow("CkBoxGelb") << "CkBoxGelb"
+                               << "CheckBox"
+                               << "GrBoxMenge" << QRect(16, 56, 81, 17) << "gelb";
+    QTest::newRow("CkBoxBlau") << "CkBoxBlau"
+                               << "CheckBox"
+                               << "GrBoxMenge" << QRect(16, 88, 73, 17) << "blau";
+    QTest::newRow("CkBoxLila") << "CkBoxLila"
+                               << "CheckBox"
+                               << "GrBoxMenge" << QRect(16, 120, 73, 17) << "lila";
+    QTest::newRow("RaGrType") << "RaGrType"
+                              << "RadioGroup" << window << QRect(152, 128, 121, 145)
+                              << "Aufzählungstyp";
+    QTest::newRow("RaGrBoolean") << "RaGrBoolean"
+                                 << "RadioGroup" << window << QRect(16, 152, 113, 121) << "Boolean";
+}
+
+void WindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    QWidget *widget = window->findComponent(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->objectName(), name);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+    const char *textProperty = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
+    QCOMPARE(widget->property(textProperty).toString(), text);
+}
+
+void WindowTest::windowFrameAndFont()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("varianter Record"));
+    QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    QCOMPARE(window->size(), QSize(440, 294));
+    QCOMPARE(window->minimumSize(), QSize(440, 294));
+    QCOMPARE(window->maximumSize(), QSize(440, 294));
+    QCOMPARE(window->pos(), QPoint(487, 414)); // the outer corner, frame included
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+
+    // 8 pt of the form's face, drawn with a stand-in of comparable metrics.
+    const QFont font = window->EdBit->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSize(), 8);
+    const QFontInfo used(font);
+    QVERIFY2(used.family() == QStringLiteral("Liberation Sans") ||
+                 used.family() == QStringLiteral("DejaVu Sans"),
+             qPrintable(used.family()));
+    QCOMPARE(used.pixelSize(), 11);
+}
+
+void WindowTest::startsWithoutRunningAHandler()
+{
+    RunCounter counter; // before the window exists
+    const auto window = openWindow();
+    QVERIFY(window);
+
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(window->EdBit->text(), QStringLiteral("0"));
+    QCOMPARE(window->RaGrType->itemIndex(), 0);
+    QCOMPARE(window->RaGrBoolean->itemIndex(), 0);
+    QVERIFY(window->RaGrType->item(0)->isChecked());
+    QVERIFY(window->RaGrBoolean->item(0)->isChecked());
+    for (const auto *box : window->findChildren<CheckBox *>())
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(ValueRecord.Kind, vkBits);
+    QCOMPARE(ValueRecord.Payload, 0);
+
+    // Ready for typing over: the focus in the edit box, its text selected.
+    QCOMPARE(focused(), QStringLiteral("EdBit"));
+    QCOMPARE(window->EdBit->selectedText(), QStringLiteral("0"));
+    QCOMPARE(counter.totalRuns(), 0);
+}
+
+void WindowTest::tabRing_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("ring"); // from EdBit, forward
+
+    const QStringList boxes{"CkBoxRot", "CkBoxGelb", "CkBoxBlau", "CkBoxLila"};
+    const QStringList blau =
+        QStringList{"EdBit"} + boxes + QStringList{"RaGrType:Blau", "RaGrBoolean:True"};
+    QTest::newRow("start") << Setup::None
+                           << QStringList{"EdBit"} + boxes +
+                                  QStringList{"RaGrType:Rot", "RaGrBoolean:False"};
+    QTest::newRow("Blau by an edit") << Setup::BlauByEdit << blau;
+    QTest::newRow("Blau by a click") << Setup::BlauByClick << blau;
+    QTest::newRow("Blau by a check box") << Setup::BlauByBox << blau;
+    QTest::newRow("Blau by an arrow key") << Setup::BlauByArrow << blau;
+    QTest::newRow("Blau by the program") << Setup::BlauBySetter << blau;
+    QTest::newRow("no colour selected")
+        << Setup::NoColour << QStringList{"EdBit"} + boxes + QStringList{"RaGrBoolean:True"};
+}
+
+void WindowTest::tabRing()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, ring);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    bringInto(*window, setup);
+    if (setup != Setup::None && setup != Setup::NoColour)
+        QCOMPARE(window->RaGrType->itemIndex(), int(coBlau));
+    const ViewState before = captureState(*window);
+    window->EdBit->setFocus(Qt::TabFocusReason);
+    RunCounter counter;
+
+    QStringList forward{focused()};
+    for (int i = 0; i < ring.size(); ++i) {
+        press(Qt::Key_Tab);
+        forward << focused();
+    }
+    QStringList backward{focused()};
+    for (int i = 0; i < ring.size(); ++i) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        backward << focused();
+    }
+
+    QStringList expectedBackward = ring;
+    std::reverse(expectedBackward.begin(), expectedBackward.end());
+    QCOMPARE(forward, ring + QStringList{"EdBit"});
+    QCOMPARE(backward, QStringList{"EdBit"} + expectedBackward);
+    // Moving the focus selects, ticks and runs nothing.
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window).toString(), before.toString());
+}
+
+void WindowTest::clickSelectsInGroupWithoutSelection()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    bringInto(*window, Setup::NoColour);
+    QCOMPARE(window->RaGrType->itemIndex(), -1);
+    RunCounter counter;
+
+    applyEvent(*window, UserEvent::clickColour(coBlau));
+
+    QCOMPARE(counter.runs(Handler::RaGrTypeClick) > 0, true);
+    QCOMPARE(window->RaGrType->itemIndex(), int(coBlau));
+    QCOMPARE(focused(), QStringLiteral("RaGrType:Blau"));
+}
+
+void WindowTest::enteringEditBox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("Tab") << "Tab"
+                         << "101";
+    QTest::newRow("Shift+Tab") << "Shift+Tab"
+                               << "101";
+    QTest::newRow("mouse click") << "click"
+                                 << "";
+}
+
+void WindowTest::enteringEditBox()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, selected);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    bringInto(*window, Setup::NoColour);
+    QCOMPARE(window->EdBit->text(), QStringLiteral("101"));
+
+    if (how == u"Tab") {
+        window->RaGrBoolean->item(1)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+    } else if (how == u"Shift+Tab") {
+        window->CkBoxRot->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    } else {
+        window->CkBoxRot->setFocus(Qt::TabFocusReason);
+        // At the left edge, before the first digit.
+        QTest::mouseClick(window->EdBit, Qt::LeftButton, {},
+                          QPoint(3, window->EdBit->height() / 2));
+    }
+
+    QCOMPARE(focused(), QStringLiteral("EdBit"));
+    QCOMPARE(window->EdBit->selectedText(), selected);
+    if (how == u"click")
+        QCOMPARE(window->EdBit->cursorPosition(), 0);
+}
+
+void WindowTest::editBoxTakesFourCharacters()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(window->EdBit->maxLength(), 4);
+    TextLog log;
+
+    applyEvent(*window, UserEvent::edit(QStringLiteral("101101")));
+
+    QVERIFY(!log.runs.isEmpty());
+    QCOMPARE(log.runs.first(), QStringLiteral("EdBitChange 1011"));
+    QVERIFY(window->EdBit->text().size() <= 4);
+}
+
+void WindowTest::arrowsBetweenCheckBoxesTickNothing()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    window->CkBoxRot->setFocus(Qt::TabFocusReason);
+    RunCounter counter;
+
+    QStringList down;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Down);
+        down << focused();
+    }
+    QStringList up;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Up);
+        up << focused();
+    }
+
+    QCOMPARE(down, (QStringList{"CkBoxGelb", "CkBoxBlau", "CkBoxLila", "CkBoxRot"}));
+    QCOMPARE(up, (QStringList{"CkBoxLila", "CkBoxBlau", "CkBoxGelb", "CkBoxRot"}));
+    QCOMPARE(counter.totalRuns(), 0);
+    for (const auto *box : window->findChildren<CheckBox *>())
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+}
+
+void WindowTest::downOnSelectedItemSelectsNext()
+{
+    // What a click on "Gelb" leaves, for comparison.
+    QString afterClick;
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        applyEvent(*window, UserEvent::clickColour(coGelb));
+        afterClick = captureState(*window).toString();
+    }
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    window->EdBit->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("RaGrType:Rot"));
+    TextLog log;
+
+    press(Qt::Key_Down);
+
+    QCOMPARE(focused(), QStringLiteral("RaGrType:Gelb"));
+    QVERIFY(!log.runs.isEmpty());
+    QCOMPARE(log.runs.first(), QStringLiteral("RaGrTypeClick 0"));
+    QCOMPARE(captureState(*window).toString(), afterClick);
+}
+
+void WindowTest::spaceTogglesLikeAClick_data()
+{
+    QTest::addColumn<int>("ordinal");
+
+    QTest::newRow("rot") << int(coRot);
+    QTest::newRow("gelb") << int(coGelb);
+    QTest::newRow("blau") << int(coBlau);
+    QTest::newRow("lila") << int(coLila);
+}
+
+void WindowTest::spaceTogglesLikeAClick()
+{
+    QFETCH(int, ordinal);
+
+    // Tick, then untick: by clicks in one window, by Space in another.
+    QStringList byClick;
+    QStringList clickRuns;
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        for (int i = 0; i < 2; ++i) {
+            TextLog log;
+            applyEvent(*window, UserEvent::toggle(ordinal));
+            byClick << captureState(*window).toString();
+            clickRuns << log.runs.join(u',');
+        }
+    }
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    QWidget *box = window->findComponent(QStringLiteral("CkBox") + colourItemName(ordinal));
+    QVERIFY(box);
+    QStringList bySpace;
+    QStringList spaceRuns;
+    for (int i = 0; i < 2; ++i) {
+        box->setFocus(Qt::TabFocusReason);
+        TextLog log;
+        press(Qt::Key_Space);
+        bySpace << captureState(*window).toString();
+        spaceRuns << log.runs.join(u',');
+    }
+
+    QVERIFY(spaceRuns.first().startsWith(QStringLiteral("CkBoxGelbClick")));
+    QCOMPARE(bySpace, byClick);
+    QCOMPARE(spaceRuns, clickRuns);
+}
+
+void WindowTest::altLetterDoesNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("edit box") << "EdBit";
+    QTest::newRow("check box") << "CkBoxGelb";
+    QTest::newRow("radio item") << "RaGrType:Rot";
+}
+
+void WindowTest::altLetterDoesNothing()
+{
+    QFETCH(QString, focus);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    QWidget *start = control(*window, focus);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    const QString before = captureState(*window).toString();
+    RunCounter counter;
+
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        press(key, Qt::AltModifier);
+        QVERIFY2(QApplication::focusWidget() == start,
+                 qPrintable(QKeySequence(key | Qt::AltModifier).toString() +
+                            QStringLiteral(" moved to ") + focused()));
+    }
+
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window).toString(), before);
+}
+
+void WindowTest::findComponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found"); // empty: nothing
+
+    QTest::newRow("exact") << "EdBit"
+                           << "EdBit";
+    QTest::newRow("lower case") << "edbit"
+                                << "EdBit";
+    QTest::newRow("upper case") << "RAGRTYPE"
+                                << "RaGrType";
+    QTest::newRow("mixed case") << "rAgRbOoLeAn"
+                                << "RaGrBoolean";
+    QTest::newRow("check box in the group box") << "ckboxlila"
+                                                << "CkBoxLila";
+    QTest::newRow("group box") << "GRBOXMENGE"
+                               << "GrBoxMenge";
+    QTest::newRow("label") << "lbits"
+                           << "LBits";
+    QTest::newRow("panel") << "PBeschriftung"
+                           << "PBeschriftung";
+    QTest::newRow("missing") << "EdBits"
+                             << "";
+    QTest::newRow("prefix") << "CkBox"
+                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("the window itself") << "VRekord"
+                                       << "";
+    QTest::newRow("non-ASCII dotted capital I") << "EDB\u0130T"
+                                                << "";
+    QTest::newRow("non-ASCII dotless i") << "CkBoxL\u0131la"
+                                         << "";
+    QTest::newRow("long s is no s") << "PBe\u017Fchriftung"
+                                    << "";
+}
+
+void WindowTest::findComponent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(describe(window->findComponent(name)), found.isEmpty() ? "(none)" : found);
+}
+
+void WindowTest::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("checked"); // -1: not checkable
+
+    QTest::newRow("window") << ""
+                            << "varianter Record" << int(QAccessible::Window) << -1;
+    QTest::newRow("PBeschriftung") << "PBeschriftung"
+                                   << "Bit-Darstellung von Boolean / Aufzählungstyp / Menge"
+                                   << int(QAccessible::StaticText) << -1;
+    QTest::newRow("LBits") << "LBits"
+                           << "Bits:" << int(QAccessible::StaticText) << -1;
+    QTest::newRow("EdBit") << "EdBit"
+                           << "Bits:" << int(QAccessible::EditableText) << -1;
+    QTest::newRow("GrBoxMenge") << "GrBoxMenge"
+                                << "Set of ..." << int(QAccessible::Grouping) << -1;
+    QTest::newRow("CkBoxRot") << "CkBoxRot"
+                              << "rot" << int(QAccessible::CheckBox) << 0;
+    QTest::newRow("CkBoxLila") << "CkBoxLila"
+                               << "lila" << int(QAccessible::CheckBox) << 0;
+    QTest::newRow("RaGrType") << "RaGrType"
+                              << "Aufzählungstyp" << int(QAccessible::Grouping) << -1;
+    QTest::newRow("RaGrType:Rot") << "RaGrType:Rot"
+                                  << "Rot" << int(QAccessible::RadioButton) << 1;
+    QTest::newRow("RaGrType:Blau") << "RaGrType:Blau"
+                                   << "Blau" << int(QAccessible::RadioButton) << 0;
+    QTest::newRow("RaGrBoolean") << "RaGrBoolean"
+                                 << "Boolean" << int(QAccessible::Grouping) << -1;
+    QTest::newRow("RaGrBoolean:False") << "RaGrBoolean:False"
+                                       << "False" << int(QAccessible::RadioButton) << 1;
+    QTest::newRow("RaGrBoolean:True") << "RaGrBoolean:True"
+                                      << "True" << int(QAccessible::RadioButton) << 0;
+}
+
+void WindowTest::accessibleNamesAndRoles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(int, checked);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    QWidget *widget = path.isEmpty() ? window.get() : control(*window, path);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(int(iface->role()), role);
+    const QAccessible::State state = iface->state();
+    QCOMPARE(bool(state.checkable), checked >= 0);
+    if (checked >= 0)
+        QCOMPARE(int(state.checked), checked);
+    // Reachable from the window's tree, as a screen reader walks it.
+    QAccessibleInterface *parent = iface->parent();
+    if (widget != window.get()) {
+        QVERIFY(parent);
+        QVERIFY(parent->indexOfChild(iface) >= 0);
+    }
+    if (path == u"EdBit") {
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), window->LBits);
+    }
+}
+
+void WindowTest::assistiveActionsActLikeClicks_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<UserEvent>("click");
+
+    QTest::newRow("check box rot") << "CkBoxRot" << UserEvent::toggle(coRot);
+    QTest::newRow("check box blau") << "CkBoxBlau" << UserEvent::toggle(coBlau);
+    QTest::newRow("radio item Gelb") << "RaGrType:Gelb" << UserEvent::clickColour(coGelb);
+    QTest::newRow("selected radio item Rot") << "RaGrType:Rot" << UserEvent::clickColour(coRot);
+    QTest::newRow("radio item True") << "RaGrBoolean:True" << UserEvent::clickBoolean(1);
+}
+
+void WindowTest::assistiveActionsActLikeClicks()
+{
+    QFETCH(QString, path);
+    QFETCH(UserEvent, click);
+
+    QString afterClick;
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        applyEvent(*window, click);
+        afterClick = captureState(*window).toString();
+    }
+
+    QStringList actions;
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(*window, path));
+        QVERIFY(iface);
+        QVERIFY(iface->actionInterface());
+        actions = iface->actionInterface()->actionNames();
+        actions.removeAll(QAccessibleActionInterface::setFocusAction());
+        QVERIFY(!actions.isEmpty());
+    }
+    // Whatever a screen reader offers does what the click does.
+    for (const QString &action : actions) {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(*window, path));
+        iface->actionInterface()->doAction(action);
+        QTRY_COMPARE(captureState(*window).toString(), afterClick);
+    }
+}
+
+void WindowTest::assistiveTextEntryRunsChange()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window->EdBit);
+    QVERIFY(iface && iface->editableTextInterface());
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+             QStringLiteral("0"));
+    TextLog log;
+
+    iface->editableTextInterface()->insertText(1, QStringLiteral("1"));
+
+    QVERIFY(!log.runs.isEmpty());
+    QCOMPARE(log.runs.first(), QStringLiteral("EdBitChange 01"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
