@@ -5,9 +5,11 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace
 {
@@ -15,20 +17,55 @@ namespace
 bool eventLoopStarted = false;
 QtMessageHandler previousHandler = nullptr;
 
+// Messages that arrive while the platform is being brought up are held back:
+// if it fails they become part of the one line that says so, otherwise they
+// are passed on once it is up.
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+bool holdingMessages = false;
+QList<HeldMessage> heldMessages;
+
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
     if (type == QtFatalMsg && !eventLoopStarted) {
+        QStringList reasons;
+        for (const HeldMessage &held : std::as_const(heldMessages)) {
+            if (held.type != QtDebugMsg)
+                reasons << held.text.simplified();
+        }
+        reasons << message.simplified();
         std::fprintf(stderr, "%s: cannot start: %s\n",
                      qPrintable(QCoreApplication::applicationName().isEmpty()
                                     ? QStringLiteral("varianter")
                                     : QCoreApplication::applicationName()),
-                     qPrintable(message));
+                     qPrintable(reasons.join(QStringLiteral("; "))));
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (holdingMessages) {
+        heldMessages.append(
+            {type, context.file, context.line, context.function, context.category, message});
+        return;
+    }
     if (previousHandler)
         previousHandler(type, context, message);
+}
+
+void releaseHeldMessages()
+{
+    holdingMessages = false;
+    const QList<HeldMessage> held = std::exchange(heldMessages, {});
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        startupMessageHandler(m.type, context, m.text);
+    }
 }
 
 QString describe(const std::exception_ptr &failure)
@@ -46,11 +83,13 @@ QString describe(const std::exception_ptr &failure)
 
 void installStartupMessageHandler()
 {
+    holdingMessages = true;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
 
 VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    releaseHeldMessages(); // the platform is up
     setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
     // Lets a Wayland compositor match the window to its launcher entry and icon.
     setDesktopFileName(QStringLiteral("de.varianter.Record"));

@@ -35,5 +35,6 @@ private:
 
 // Fatal toolkit messages before the event loop runs (no display, no platform
 // plugin) end the process with a line on stderr and exit code 1 instead of an
-// abort.
+// abort. What the toolkit reports while the platform comes up is folded into
+// that one line, or passed on as usual once the platform is up.
 void installStartupMessageHandler();
