@@ -1,0 +1,27 @@
+// The command line of varianter-trace.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool quiet = false;
+    bool predict = false;
+    bool explore = false;
+    QString dotFile;    // write the state map here (implies explore)
+    QString scriptFile; // read the script from here ("-": standard input)
+    struct Event {
+        QString text;
+        int argument = 0; // 1-based position on the command line
+    };
+    QList<Event> events; // script steps given as arguments
+
+    QString error; // non-empty: the command line is unusable
+};
+
+// arguments without the program name.
+Options parseOptions(const QStringList &arguments);
+
+QString usageText();

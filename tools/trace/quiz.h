@@ -1,0 +1,34 @@
+// Asks before each event what the text will become and scores the guesses.
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+class Quiz
+{
+public:
+    // Guesses come from in, one per line; echo repeats each guess after the
+    // prompt, for when in is no terminal that shows the typing.
+    Quiz(QTextStream &in, QTextStream &out, bool echo);
+
+    // Prompts for a guess and reads it. An empty line (or the end of the
+    // input) is no guess; "" (two quotes) is the empty text.
+    void ask(const QString &indent);
+    // Compares the last guess with the text the event left.
+    void check(const QString &indent, const QString &actualText);
+    void printScore();
+
+    int asked() const { return asked_; }
+    int right() const { return right_; }
+    int guessed() const { return guessed_; }
+
+private:
+    QTextStream &in_;
+    QTextStream &out_;
+    bool echo_;
+    bool hasGuess_ = false;
+    QString guess_;
+    int asked_ = 0;
+    int guessed_ = 0;
+    int right_ = 0;
+};

@@ -1,0 +1,46 @@
+// Runs a script on the real window and prints what each step did.
+#pragma once
+
+#include "palette.h"
+#include "script.h"
+#include "viewstate.h"
+
+#include <QList>
+#include <QTextStream>
+
+class Quiz;
+class TVRekord;
+
+struct PlannedStep {
+    ScriptStep step;
+    QString where; // "argument 2", "line 3": for warnings
+};
+
+struct RunOptions {
+    bool quiet = false; // the end state of each step, nothing else
+    Palette palette;
+};
+
+class ScriptRunner
+{
+public:
+    // The window's current state is the one reset goes back to.
+    ScriptRunner(TVRekord &window, QTextStream &out, QTextStream &err, RunOptions options);
+
+    // Asks for a guess before each step that is an event.
+    void setQuiz(Quiz *quiz) { quiz_ = quiz; }
+
+    void run(const QList<PlannedStep> &steps);
+
+private:
+    void runStep(int number, const PlannedStep &planned);
+    void warnAboutLongEdit(const PlannedStep &planned);
+    void printEndState();
+
+    TVRekord &window_;
+    QTextStream &out_;
+    QTextStream &err_;
+    RunOptions options_;
+    ViewState start_;
+    Quiz *quiz_ = nullptr;
+};

@@ -1,0 +1,262 @@
+#include "script.h"
+
+#include "viewstate.h"
+
+#include <QKeySequence>
+#include <QList>
+
+namespace
+{
+
+struct Token {
+    QString text;
+    int column = 0; // 1-based
+    bool quoted = false;
+};
+
+struct Tokens {
+    QList<Token> list;
+    QString error;
+    int errorColumn = 0;
+};
+
+// Splits at blanks; a double-quoted token may hold blanks, \" and \\.
+Tokens tokenize(QStringView line)
+{
+    Tokens result;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        Token token;
+        token.column = int(i) + 1;
+        if (line[i] == u'"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const QChar c = line[i++];
+                if (c == u'"') {
+                    closed = true;
+                    break;
+                }
+                if (c == u'\\' && i < n && (line[i] == u'"' || line[i] == u'\\'))
+                    token.text += line[i++];
+                else
+                    token.text += c;
+            }
+            if (!closed) {
+                result.error = QStringLiteral("unterminated quote");
+                result.errorColumn = token.column;
+                return result;
+            }
+            if (i < n && !line[i].isSpace()) {
+                result.error = QStringLiteral("blank expected after the closing quote");
+                result.errorColumn = int(i) + 1;
+                return result;
+            }
+        } else {
+            while (i < n && !line[i].isSpace())
+                token.text += line[i++];
+        }
+        result.list << token;
+    }
+    return result;
+}
+
+QString quoted(const QString &s)
+{
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+ParsedLine failure(int column, const QString &message)
+{
+    ParsedLine parsed;
+    parsed.error = message;
+    parsed.column = column;
+    return parsed;
+}
+
+ParsedLine success(ScriptStep::Action action, const UserEvent &event = {})
+{
+    ParsedLine parsed;
+    parsed.step = ScriptStep{action, event};
+    return parsed;
+}
+
+// Index of name in names, compared without regard to case; -1 when absent.
+int indexIn(const QStringList &names, const QString &name)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList colourItems()
+{
+    QStringList names;
+    for (int i = 0; i < 4; ++i)
+        names << colourItemName(i);
+    return names;
+}
+
+QStringList booleanItems()
+{
+    return {booleanItemName(0), booleanItemName(1)};
+}
+
+QStringList boxNames()
+{
+    QStringList names;
+    for (int i = 0; i < 4; ++i)
+        names << colourItemName(i).toLower();
+    return names;
+}
+
+const QStringList &commands()
+{
+    static const QStringList names{QStringLiteral("edit"),   QStringLiteral("click"),
+                                   QStringLiteral("tick"),   QStringLiteral("untick"),
+                                   QStringLiteral("toggle"), QStringLiteral("key"),
+                                   QStringLiteral("reset")};
+    return names;
+}
+
+// Keys a test event can carry: printable ASCII and the editing, cursor and
+// function keys.
+bool isSendable(Qt::Key key)
+{
+    if ((key >= Qt::Key_Space && key <= Qt::Key_QuoteLeft) ||
+        (key >= Qt::Key_BraceLeft && key <= Qt::Key_AsciiTilde) ||
+        (key >= Qt::Key_F1 && key <= Qt::Key_F12))
+        return true;
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One key with its modifiers, e.g. "Tab", "Shift+Tab", "Space", "1"; none when
+// name is no such key.
+std::optional<QKeyCombination> keyNamed(const QString &name)
+{
+    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+    if (sequence.count() != 1 || !isSendable(sequence[0].key()))
+        return std::nullopt;
+    return sequence[0];
+}
+
+} // namespace
+
+QString ScriptStep::toString() const
+{
+    switch (action) {
+    case Action::Event:
+        return event.toString();
+    case Action::Tick:
+        return QStringLiteral("tick ") + colourItemName(event.index).toLower();
+    case Action::Untick:
+        return QStringLiteral("untick ") + colourItemName(event.index).toLower();
+    case Action::Reset:
+        return QStringLiteral("reset");
+    }
+    return {};
+}
+
+ParsedLine parseScriptLine(QStringView line)
+{
+    const Tokens tokens = tokenize(line);
+    if (!tokens.error.isEmpty())
+        return failure(tokens.errorColumn, tokens.error);
+    if (tokens.list.isEmpty() ||
+        (!tokens.list.first().quoted && tokens.list.first().text.startsWith(QLatin1Char('#'))))
+        return {};
+
+    const Token &word = tokens.list.first();
+    const QString command = word.text.toLower();
+    if (word.quoted || !commands().contains(command))
+        return failure(word.column, QStringLiteral("unknown event %1 (expected one of: %2)")
+                                        .arg(quoted(word.text), commands().join(u' ')));
+
+    const qsizetype arguments = command == QLatin1String("reset") ? 0 : 1;
+    if (tokens.list.size() > arguments + 1) {
+        const Token &extra = tokens.list.at(arguments + 1);
+        return failure(extra.column,
+                       QStringLiteral("unexpected %1 after %2").arg(quoted(extra.text), command));
+    }
+    if (command == QLatin1String("reset"))
+        return success(ScriptStep::Action::Reset);
+
+    if (tokens.list.size() < 2) {
+        const int after = word.column + int(word.text.size());
+        QString what;
+        if (command == QLatin1String("edit"))
+            what = QStringLiteral("a text (edit \"\" for an empty box)");
+        else if (command == QLatin1String("click"))
+            what =
+                QStringLiteral("a radio item: %1").arg((colourItems() + booleanItems()).join(u' '));
+        else if (command == QLatin1String("key"))
+            what = QStringLiteral("a key name such as Tab, Shift+Tab, Space, Up or 1");
+        else
+            what = QStringLiteral("a box: %1").arg(boxNames().join(u' '));
+        return failure(after, QStringLiteral("missing argument: %1 needs %2").arg(command, what));
+    }
+
+    const Token &argument = tokens.list.at(1);
+    if (command == QLatin1String("edit"))
+        return success(ScriptStep::Action::Event, UserEvent::edit(argument.text));
+
+    if (command == QLatin1String("click")) {
+        if (const int colour = indexIn(colourItems(), argument.text); colour >= 0)
+            return success(ScriptStep::Action::Event, UserEvent::clickColour(colour));
+        if (const int boolean = indexIn(booleanItems(), argument.text); boolean >= 0)
+            return success(ScriptStep::Action::Event, UserEvent::clickBoolean(boolean));
+        return failure(
+            argument.column,
+            QStringLiteral("unknown radio item %1 (expected one of: %2)")
+                .arg(quoted(argument.text), (colourItems() + booleanItems()).join(u' ')));
+    }
+
+    if (command == QLatin1String("key")) {
+        const std::optional<QKeyCombination> key = keyNamed(argument.text);
+        if (!key)
+            return failure(argument.column,
+                           QStringLiteral("unknown key %1 (one key, e.g. Tab, Shift+Tab, Space, "
+                                          "Up, Down, Left, Right, Delete, Backspace, 1, A)")
+                               .arg(quoted(argument.text)));
+        return success(ScriptStep::Action::Event,
+                       UserEvent::keyPress(int(key->key()), int(key->keyboardModifiers())));
+    }
+
+    const int box = indexIn(boxNames(), argument.text);
+    if (box < 0)
+        return failure(argument.column, QStringLiteral("unknown box %1 (expected one of: %2)")
+                                            .arg(quoted(argument.text), boxNames().join(u' ')));
+    const ScriptStep::Action action = command == QLatin1String("tick") ? ScriptStep::Action::Tick
+                                      : command == QLatin1String("untick")
+                                          ? ScriptStep::Action::Untick
+                                          : ScriptStep::Action::Event;
+    return success(action, UserEvent::toggle(box));
+}
