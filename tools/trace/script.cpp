@@ -174,6 +174,11 @@ QString ScriptStep::toString() const
 {
     switch (action) {
     case Action::Event:
+        if (event.type == UserEvent::Type::Edit) {
+            QString text = event.text;
+            text.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+            return QStringLiteral("edit \"%1\"").arg(text);
+        }
         return event.toString();
     case Action::Tick:
         return QStringLiteral("tick ") + colourItemName(event.index).toLower();

@@ -1,0 +1,153 @@
+// The script language of varianter-trace: what each line becomes, and the
+// message and column of each kind of mistake.
+
+#include "script.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ScriptStep)
+
+namespace
+{
+
+ScriptStep asStep(const UserEvent &e)
+{
+    return ScriptStep{ScriptStep::Action::Event, e};
+}
+
+} // namespace
+
+class TraceScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesSteps_data();
+    void parsesSteps();
+    void skipsBlankAndCommentLines_data();
+    void skipsBlankAndCommentLines();
+    void rejectsMistakes_data();
+    void rejectsMistakes();
+    void everySingleEventReadsBackFromItsText();
+};
+
+void TraceScriptTest::parsesSteps_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<ScriptStep>("step");
+
+    QTest::newRow("edit") << "edit 0101" << asStep(UserEvent::edit("0101"));
+    QTest::newRow("edit quoted") << "edit \"0101\"" << asStep(UserEvent::edit("0101"));
+    QTest::newRow("edit empty") << "edit \"\"" << asStep(UserEvent::edit(QString()));
+    QTest::newRow("edit with blank") << "edit \"1 0\"" << asStep(UserEvent::edit("1 0"));
+    QTest::newRow("edit escapes") << R"(edit "a\"b\\")" << asStep(UserEvent::edit(R"(a"b\)"));
+    QTest::newRow("edit other characters") << "edit x1y" << asStep(UserEvent::edit("x1y"));
+    QTest::newRow("edit longer than the box") << "edit 010101" << asStep(UserEvent::edit("010101"));
+    QTest::newRow("edit blanks around") << "  edit\t01  " << asStep(UserEvent::edit("01"));
+    QTest::newRow("command in capitals") << "EDIT 1" << asStep(UserEvent::edit("1"));
+    QTest::newRow("click colour") << "click Blau" << asStep(UserEvent::clickColour(2));
+    QTest::newRow("click colour lower case") << "click lila" << asStep(UserEvent::clickColour(3));
+    QTest::newRow("click False") << "click False" << asStep(UserEvent::clickBoolean(0));
+    QTest::newRow("click true") << "click TRUE" << asStep(UserEvent::clickBoolean(1));
+    QTest::newRow("toggle") << "toggle gelb" << asStep(UserEvent::toggle(1));
+    QTest::newRow("tick") << "tick Rot"
+                          << ScriptStep{ScriptStep::Action::Tick, UserEvent::toggle(0)};
+    QTest::newRow("untick") << "untick lila"
+                            << ScriptStep{ScriptStep::Action::Untick, UserEvent::toggle(3)};
+    QTest::newRow("key Tab") << "key Tab" << asStep(UserEvent::keyPress(Qt::Key_Tab));
+    QTest::newRow("key Shift+Tab")
+        << "key Shift+Tab" << asStep(UserEvent::keyPress(Qt::Key_Tab, Qt::ShiftModifier));
+    QTest::newRow("key space lower case")
+        << "key space" << asStep(UserEvent::keyPress(Qt::Key_Space));
+    QTest::newRow("key digit") << "key 1" << asStep(UserEvent::keyPress(Qt::Key_1));
+    QTest::newRow("key letter") << "key a" << asStep(UserEvent::keyPress(Qt::Key_A));
+    QTest::newRow("key arrow") << "key Down" << asStep(UserEvent::keyPress(Qt::Key_Down));
+    QTest::newRow("key Backspace")
+        << "key Backspace" << asStep(UserEvent::keyPress(Qt::Key_Backspace));
+    QTest::newRow("reset") << "reset" << ScriptStep{ScriptStep::Action::Reset, {}};
+}
+
+void TraceScriptTest::parsesSteps()
+{
+    QFETCH(QString, line);
+    QFETCH(ScriptStep, step);
+
+    const ParsedLine parsed = parseScriptLine(line);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QVERIFY(parsed.step.has_value());
+    QCOMPARE(parsed.step->toString(), step.toString());
+    QVERIFY(*parsed.step == step);
+}
+
+void TraceScriptTest::skipsBlankAndCommentLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << " \t ";
+    QTest::newRow("comment") << "# edit 0101 ends at 1";
+    QTest::newRow("indented comment") << "   #click Rot";
+}
+
+void TraceScriptTest::skipsBlankAndCommentLines()
+{
+    QFETCH(QString, line);
+    const ParsedLine parsed = parseScriptLine(line);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QVERIFY(!parsed.step.has_value());
+}
+
+void TraceScriptTest::rejectsMistakes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message"); // the start of it
+
+    QTest::newRow("unknown event") << "clik Rot" << 1 << "unknown event 'clik'";
+    QTest::newRow("quoted command") << "\"edit\" 1" << 1 << "unknown event 'edit'";
+    QTest::newRow("unknown radio item") << "click Grün" << 7 << "unknown radio item 'Grün'";
+    QTest::newRow("box name as radio item") << "click blaue" << 7 << "unknown radio item 'blaue'";
+    QTest::newRow("unknown box") << "tick  Rote" << 7 << "unknown box 'Rote'";
+    QTest::newRow("radio item as box") << "toggle True" << 8 << "unknown box 'True'";
+    QTest::newRow("unknown key") << "key Foo" << 5 << "unknown key 'Foo'";
+    QTest::newRow("two keys") << "key Tab,Tab" << 5 << "unknown key 'Tab,Tab'";
+    QTest::newRow("key no test event carries") << "key Menu" << 5 << "unknown key 'Menu'";
+    QTest::newRow("edit without text") << "edit" << 5 << "missing argument: edit needs a text";
+    QTest::newRow("click without item") << "click " << 6 << "missing argument: click needs";
+    QTest::newRow("untick without box") << "untick" << 7 << "missing argument: untick needs";
+    QTest::newRow("key without name") << "  key" << 6 << "missing argument: key needs";
+    QTest::newRow("text with blank unquoted") << "edit 01 10" << 9 << "unexpected '10' after edit";
+    QTest::newRow("reset with argument") << "reset now" << 7 << "unexpected 'now' after reset";
+    QTest::newRow("unterminated quote") << "edit \"01" << 6 << "unterminated quote";
+    QTest::newRow("text after closing quote") << "edit \"0\"1" << 9 << "blank expected";
+}
+
+void TraceScriptTest::rejectsMistakes()
+{
+    QFETCH(QString, line);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+
+    const ParsedLine parsed = parseScriptLine(line);
+    QVERIFY(!parsed.step.has_value());
+    QVERIFY2(parsed.error.startsWith(message), qPrintable(parsed.error));
+    QCOMPARE(parsed.column, column);
+}
+
+// The trace prints events in the script's own words, so a line copied from it
+// must run the same event again.
+void TraceScriptTest::everySingleEventReadsBackFromItsText()
+{
+    QList<UserEvent> events = allSingleEvents();
+    events << UserEvent::edit(QStringLiteral(R"(say "1\")"))
+           << UserEvent::keyPress(Qt::Key_Tab, Qt::ShiftModifier) << UserEvent::keyPress(Qt::Key_Up)
+           << UserEvent::keyPress(Qt::Key_Space);
+    for (const UserEvent &e : events) {
+        const QString line = asStep(e).toString();
+        const ParsedLine parsed = parseScriptLine(line);
+        QVERIFY2(parsed.step.has_value(), qPrintable(line + ": " + parsed.error));
+        QVERIFY2(*parsed.step == asStep(e), qPrintable(line));
+    }
+}
+
+QTEST_MAIN(TraceScriptTest)
+#include "tst_trace_script.moc"
