@@ -188,9 +188,9 @@ void writeDot(const StateMap &map, QTextStream &out)
                 payload += QStringLiteral("<br/>") + note;
             out << "<tr><td port=\"s" << s << "\" align=\"left\"" << shade << ">"
                 << (s == 0 ? QStringLiteral("<b>S0 start</b>") : QStringLiteral("S%1").arg(s))
-                << "</td><td" << shade << ">\"" << html(state.text) << "\"</td><td align=\"left\""
-                << shade << ">" << payload << "</td><td" << shade << ">" << stays.at(s)
-                << " stay</td></tr>";
+                << "</td><td" << shade << ">\"" << html(state.text)
+                << "\"</td><td align=\"left\" balign=\"left\"" << shade << ">" << payload
+                << "</td><td" << shade << ">" << stays.at(s) << " stay</td></tr>";
         }
         out << "</table>>];\n";
     }

@@ -86,7 +86,7 @@ QString usageText()
     return QStringLiteral(
         R"(Usage: varianter-trace [--quiet] [--predict] EVENT...
        varianter-trace [--quiet] [--predict] --file SCRIPT
-       varianter-trace [--quiet]               < SCRIPT
+       varianter-trace [--quiet] < SCRIPT
        varianter-trace --explore [--quiet] [--dot FILE]
 
 Runs user events on the real varianter Record window, offscreen, and prints
