@@ -19,10 +19,23 @@
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace
 {
+
+bool isTerminal(std::FILE *stream)
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stream));
+#else
+    return isatty(fileno(stream));
+#endif
+}
 
 constexpr int exitBadInput = 2;
 
@@ -32,10 +45,15 @@ QTextStream &errStream()
     return err;
 }
 
-int fail(int code, const QString &message)
+void tell(const QString &message)
 {
     errStream() << "varianter-trace: " << message << '\n';
     errStream().flush();
+}
+
+int fail(int code, const QString &message)
+{
+    tell(message);
     return code;
 }
 
@@ -44,23 +62,22 @@ struct Script {
     QString error;
 };
 
-// Parses the lines; where(i) names line i for messages, e.g. "line 3".
+// Parses the lines up to the first mistake; where(i, column) names line i
+// (and the column when not 0) for messages, e.g. "line 3:7".
 template <typename Where>
 Script parseLines(const QStringList &lines, Where where, bool blankIsError)
 {
     Script script;
     for (int i = 0; i < lines.size(); ++i) {
         const ParsedLine parsed = parseScriptLine(lines.at(i));
-        if (!parsed.error.isEmpty()) {
+        if (!parsed.error.isEmpty())
             script.error = where(i, parsed.column) + QStringLiteral(": ") + parsed.error;
-            return script;
-        }
-        if (parsed.step)
+        else if (parsed.step)
             script.steps << PlannedStep{*parsed.step, where(i, 0)};
         else if (blankIsError)
             script.error = where(i, 0) + QStringLiteral(": no event in this argument");
         if (!script.error.isEmpty())
-            return script;
+            break;
     }
     return script;
 }
@@ -101,9 +118,8 @@ Script loadScript(const Options &options)
     }
     const QString fileName =
         options.scriptFile.isEmpty() ? QStringLiteral("-") : options.scriptFile;
-    if (fileName == QLatin1String("-") && isatty(STDIN_FILENO))
-        fail(0,
-             QStringLiteral("reading events from standard input, one per line; end with Ctrl-D"));
+    if (fileName == QLatin1String("-") && isTerminal(stdin))
+        tell(QStringLiteral("reading events from standard input, one per line; end with Ctrl-D"));
     Script script;
     const std::optional<QStringList> lines = readLines(fileName, &script.error);
     if (!lines)
@@ -123,22 +139,22 @@ Script loadScript(const Options &options)
 
 bool colourWanted()
 {
-    return isatty(STDOUT_FILENO) && !qEnvironmentVariableIsSet("NO_COLOR") &&
+    return isTerminal(stdout) && !qEnvironmentVariableIsSet("NO_COLOR") &&
            qgetenv("TERM") != "dumb";
 }
 
 int explore(TVRekord &window, const Options &options, QTextStream &out)
 {
     const StateMap map = exploreStates(window, allSingleEvents());
-    printStateMap(map, out, options.quiet);
-    out.flush();
-    if (options.dotFile.isEmpty())
-        return 0;
-    if (options.dotFile == QLatin1String("-")) {
+    if (options.dotFile == QLatin1String("-")) { // the graph alone, for a pipe into dot
         writeDot(map, out);
         out.flush();
         return 0;
     }
+    printStateMap(map, out, options.quiet);
+    out.flush();
+    if (options.dotFile.isEmpty())
+        return 0;
     QSaveFile file(options.dotFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return fail(1,
@@ -201,7 +217,7 @@ int main(int argc, char *argv[])
     runOptions.palette.on = colourWanted();
     ScriptRunner runner(window, out, errStream(), runOptions);
     QTextStream guesses(stdin);
-    Quiz quiz(guesses, out, !isatty(STDIN_FILENO));
+    Quiz quiz(guesses, out, !isTerminal(stdin));
     if (options.predict)
         runner.setQuiz(&quiz);
     runner.run(script.steps);

@@ -111,8 +111,8 @@ Events, one per argument, per line of SCRIPT, or per line of standard input:
                   Space, Up, Down, Left, Right, Delete, Backspace, Home,
                   End, 0, 1, A ... (one key, modifiers joined with +)
   reset           back to the start state (text "0", Rot, False, no box)
-Words are matched without regard to case. In SCRIPT, blank lines and lines
-starting with # are skipped.
+Words are matched without regard to case. In a script (SCRIPT or standard
+input), blank lines and lines starting with # are skipped.
 
 Options:
   -q, --quiet     print the end state of each step only, one line each
@@ -126,7 +126,8 @@ Options:
                   and x, every click, every box) and print the states and the
                   transitions; with --quiet the states and the summary only
   --dot FILE      with --explore: write the state map as Graphviz DOT to FILE
-                  ("-": standard output); render with: dot -Tsvg FILE -o map.svg
+                  ("-": standard output, instead of the listing); render with
+                  dot -Tsvg FILE -o map.svg
   -h, --help      show this text
   --version       show the version
 
@@ -135,7 +136,8 @@ Examples:
   varianter-trace 'click Blau' 'tick lila' 'key Tab' 'key Space'
   printf 'edit 11\nuntick rot\nreset\nclick True\n' | varianter-trace --quiet
   echo 1 | varianter-trace --predict 'edit 0101'
-  varianter-trace --explore --dot states.dot && dot -Tpng states.dot -o states.png
+  varianter-trace --explore --quiet --dot states.dot
+  varianter-trace --dot - | dot -Tpng -o states.png
 
 The window is shown on Qt's offscreen platform unless QT_QPA_PLATFORM is set.
 Colours only when standard output is a terminal and NO_COLOR is not set.
