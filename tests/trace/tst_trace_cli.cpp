@@ -49,7 +49,9 @@ bool matchesGolden(const QString &actual, const QString &name, QString *why)
     QFile saved(QDir::current().filePath(name + QStringLiteral(".actual")));
     if (saved.open(QIODevice::WriteOnly))
         saved.write(actual.toUtf8());
-    *why = QStringLiteral("output differs: diff %1 %2").arg(golden.fileName(), saved.fileName());
+    *why = QStringLiteral("output differs: diff %1 %2 (after an intended change of the "
+                          "output, copy the second over the first)")
+               .arg(golden.fileName(), saved.fileName());
     return false;
 }
 

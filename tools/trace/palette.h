@@ -10,7 +10,7 @@ struct Palette {
     QString setting(const QString &s) const { return wrap("36", s); }  // cyan
     QString record(const QString &s) const { return wrap("33", s); }   // yellow
     QString state(const QString &s) const { return wrap("1;32", s); }  // bold green
-    QString quiet(const QString &s) const { return wrap("2", s); }     // faint
+    QString faint(const QString &s) const { return wrap("2", s); }     // exit lines
     QString heading(const QString &s) const { return wrap("1;4", s); } // bold underlined
 
 private:

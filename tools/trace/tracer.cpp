@@ -53,7 +53,7 @@ void Tracer::left(Handler handler, const QString &bitText) noexcept
     try {
         reportRecordChange(depth_);
         --depth_;
-        line(depth_, palette_.quiet(QString::fromLatin1(handlerName(handler)) +
+        line(depth_, palette_.faint(QString::fromLatin1(handlerName(handler)) +
                                     QStringLiteral(" ends, EdBit ") + quotedText(bitText)));
     } catch (...) {
         // Printing failed (out of memory); the run itself goes on unharmed.
