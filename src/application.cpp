@@ -114,6 +114,9 @@ int VarianterApplication::run(const WindowFactory &createMainWindow)
     connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
 
     window->show();
+    // Where no window manager activates new windows, the keyboard would not
+    // reach the window otherwise.
+    window->activateWindow();
     eventLoopStarted = true;
     const int code = exec();
     eventLoopStarted = false;
