@@ -1,0 +1,227 @@
+// The real program on an X server (Xvfb, started by the test command): where
+// its window is, what it tells the window manager, and how it ends when the
+// window manager closes it. Read back from the server with xwininfo and xprop.
+//
+// Xvfb runs without a window manager, so nobody draws a close box or handles
+// Alt+F4 or the window menu. What the window manager does for all three is to
+// send the window WM_DELETE_WINDOW; the test sends that message itself.
+
+#include "application.h"
+#include "menue.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace
+{
+
+const QString program = QStringLiteral(VARIANTER_EXECUTABLE);
+const QString windowTitle = QStringLiteral("varianter Record");
+
+QString run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The X window of the program's main window, once it is mapped; 0 until then.
+quint32 mappedWindow()
+{
+    const QString info = run(QStringLiteral(XWININFO), {"-name", windowTitle});
+    if (!info.contains(QStringLiteral("Map State: IsViewable")))
+        return 0;
+    const auto match = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toUInt(nullptr, 16) : 0;
+}
+
+// A number that xwininfo reports after label, e.g. "Absolute upper-left X:".
+int infoValue(const QString &info, const QString &label)
+{
+    const auto match =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("\\s+(-?\\d+)"))
+            .match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QList<quint32> motifHints(const QString &properties)
+{
+    const auto match =
+        QRegularExpression(QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = ([0-9a-fx, ]+)"))
+            .match(properties);
+    QList<quint32> values;
+    if (!match.hasMatch())
+        return values;
+    for (const QString &value : match.captured(1).split(u',', Qt::SkipEmptyParts))
+        values << value.trimmed().toUInt(nullptr, 16);
+    return values;
+}
+
+// Motif hints: which functions the window manager offers, which decorations it draws.
+enum : quint32 {
+    MwmHintsFunctions = 1 << 0,
+    MwmHintsDecorations = 1 << 1,
+    MwmFuncAll = 1 << 0,
+    MwmFuncMinimize = 1 << 3,
+    MwmFuncMaximize = 1 << 4,
+    MwmFuncClose = 1 << 5,
+    MwmDecorAll = 1 << 0,
+    MwmDecorTitle = 1 << 3,
+    MwmDecorMenu = 1 << 4,
+    MwmDecorMinimize = 1 << 5,
+    MwmDecorMaximize = 1 << 6,
+};
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+// What a window manager sends when the user clicks the close box, presses
+// Alt+F4 or picks Close from the window menu.
+bool sendDeleteWindow(quint32 window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace
+
+class XvfbTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowOnTheServerAndClosedByTheWindowManager();
+    void startsWithFocusInTheEditBox();
+};
+
+void XvfbTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(mappedWindow() == 0, "another window of the program is on this server");
+}
+
+void XvfbTest::windowOnTheServerAndClosedByTheWindowManager()
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = mappedWindow()) != 0, 10000);
+    const QString id = QStringLiteral("0x%1").arg(window, 0, 16);
+
+    // Where it is: no window manager, so no frame; the outer corner is the
+    // window's own.
+    const QString info = run(QStringLiteral(XWININFO), {"-id", id});
+    QCOMPARE(infoValue(info, "Absolute upper-left X:"), 487);
+    QCOMPARE(infoValue(info, "Absolute upper-left Y:"), 414);
+    QCOMPARE(infoValue(info, "Width:"), 440);
+    QCOMPARE(infoValue(info, "Height:"), 294);
+
+    const QString properties = run(QStringLiteral(XPROP), {"-id", id});
+    QVERIFY(!properties.isEmpty());
+    // The title exactly, with no application name added to it.
+    QVERIFY2(properties.contains(
+                 QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"\n").arg(windowTitle)),
+             qPrintable(properties));
+    QVERIFY(properties.contains(QStringLiteral("WM_NAME(STRING) = \"%1\"\n").arg(windowTitle)));
+    // Not resizable.
+    QVERIFY(properties.contains(QStringLiteral("program specified minimum size: 440 by 294")));
+    QVERIFY(properties.contains(QStringLiteral("program specified maximum size: 440 by 294")));
+    // A close box and a window menu; nothing to minimise or maximise with.
+    const QList<quint32> motif = motifHints(properties);
+    QVERIFY2(motif.size() == 5, qPrintable(properties));
+    QCOMPARE(motif[0] & (MwmHintsFunctions | MwmHintsDecorations),
+             quint32(MwmHintsFunctions | MwmHintsDecorations));
+    const quint32 functions = motif[1];
+    const quint32 decorations = motif[2];
+    QCOMPARE(functions & (MwmFuncAll | MwmFuncMinimize | MwmFuncMaximize), 0u);
+    QCOMPARE(functions & MwmFuncClose, quint32(MwmFuncClose));
+    QCOMPARE(decorations & (MwmDecorAll | MwmDecorMinimize | MwmDecorMaximize), 0u);
+    QCOMPARE(decorations & (MwmDecorTitle | MwmDecorMenu), quint32(MwmDecorTitle | MwmDecorMenu));
+    // The window manager may ask it to close.
+    QVERIFY(properties.contains(QRegularExpression(
+        QStringLiteral("WM_PROTOCOLS\\(ATOM\\): protocols .*WM_DELETE_WINDOW"))));
+
+    QVERIFY(sendDeleteWindow(window));
+
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void XvfbTest::startsWithFocusInTheEditBox()
+{
+    // As the program starts: run() shows the window; no window manager hands
+    // it the focus here.
+    auto *app = qobject_cast<VarianterApplication *>(QCoreApplication::instance());
+    QVERIFY(app);
+    bool active = false;
+    QString focus;
+    QString selected;
+    QRect frame;
+    QTimer::singleShot(0, app, [&] {
+        TVRekord *window = nullptr;
+        const bool activated = QTest::qWaitFor(
+            [&] {
+                return (window = qobject_cast<TVRekord *>(QApplication::activeWindow())) != nullptr;
+            },
+            5000);
+        if (!activated)
+            return app->exit(2);
+        active = true;
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        selected = window->EdBit->selectedText();
+        frame = window->frameGeometry();
+        if (!sendDeleteWindow(quint32(window->winId())))
+            app->exit(3);
+    });
+
+    const int code = app->run([] {
+        ValueRecord = {vkBits, 0};
+        return std::make_unique<TVRekord>();
+    });
+
+    QVERIFY(active);
+    QCOMPARE(focus, QStringLiteral("EdBit"));
+    QCOMPARE(selected, QStringLiteral("0"));
+    QCOMPARE(frame.topLeft(), QPoint(487, 414));
+    QCOMPARE(code, 0); // closed by the window manager's request
+}
+
+int main(int argc, char *argv[])
+{
+    VarianterApplication app(argc, argv);
+    XvfbTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xvfb.moc"
