@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "controls/groupboxstyle.h"
 #include "terminationsignals.h"
 
 #include <QIcon>
@@ -90,6 +91,7 @@ void installStartupMessageHandler()
 VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     releaseHeldMessages(); // the platform is up
+    useClassicGroupBoxes();
     setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
     // Lets a Wayland compositor match the window to its launcher entry and icon.
     setDesktopFileName(QStringLiteral("de.varianter.Record"));
