@@ -9,8 +9,10 @@
 #include "viewstate.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -152,6 +154,7 @@ private slots:
     void windowThatCannotBeBuilt();
     void closingTheWindowEndsTheLoop_data();
     void closingTheWindowEndsTheLoop();
+    void groupBoxCaptionsSitInTheFrame();
 };
 
 void ApplicationTest::exceptionInHandler_data()
@@ -308,6 +311,28 @@ void ApplicationTest::closingTheWindowEndsTheLoop()
     QVERIFY(wasActive);
     QCOMPARE(code, 0);
     QVERIFY(shown.isNull()); // destroyed before run() returned
+}
+
+void ApplicationTest::groupBoxCaptionsSitInTheFrame()
+{
+    // The application replaces Fusion's caption above the frame by the
+    // classic caption in the frame's top edge.
+    const QStyle *style = QApplication::style();
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style);
+    const QString base = proxy ? proxy->baseStyle()->name() : style->name();
+    if (base.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        QSKIP("the group boxes are left to this style");
+    const auto window = openWindow();
+    QVERIFY(window);
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        const QImage image = box->grab().toImage();
+        const QColor background = box->palette().color(QPalette::Window);
+        const int captionMiddle = box->fontMetrics().height() / 2;
+        // The top edge runs through the middle of the caption's line, left of
+        // it, and leaves a gap before its first letter.
+        QVERIFY2(image.pixelColor(4, captionMiddle) != background, qPrintable(box->objectName()));
+        QVERIFY2(image.pixelColor(9, captionMiddle) == background, qPrintable(box->objectName()));
+    }
 }
 
 int main(int argc, char *argv[])
