@@ -320,9 +320,10 @@ void WindowTest::tabRing()
         press(Qt::Key_Tab);
         forward << focused();
     }
+    // Shift+Tab as the window systems deliver it.
     QStringList backward{focused()};
     for (int i = 0; i < ring.size(); ++i) {
-        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
         backward << focused();
     }
 
