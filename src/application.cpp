@@ -116,9 +116,11 @@ int VarianterApplication::run(const WindowFactory &createMainWindow)
     connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
 
     window->show();
-    // Where no window manager activates new windows, the keyboard would not
-    // reach the window otherwise.
-    window->activateWindow();
+    // On an X server without a window manager nobody else activates new
+    // windows, and the keyboard would not reach this one. (Wayland warns when
+    // a client asks for the focus, so only on X11.)
+    if (platformName() == QLatin1String("xcb"))
+        window->activateWindow();
     eventLoopStarted = true;
     const int code = exec();
     eventLoopStarted = false;
