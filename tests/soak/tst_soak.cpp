@@ -70,11 +70,14 @@ void SoakTest::randomSession()
     const qint64 warmUp = std::min<qint64>(count / 10, 20000);
     const qint64 rssStart = residentBytes();
     qint64 rssWarm = rssStart;
+    QStringList rssTenths; // after each tenth of the session
     QElapsedTimer clock;
     clock.start();
     for (qint64 i = 0; i < count; ++i) {
         if (i == warmUp)
             rssWarm = residentBytes();
+        if (i > 0 && i % std::max<qint64>(count / 10, 1) == 0)
+            rssTenths << QString::number(mebibytes(residentBytes()), 'f', 1);
         const QString wrong = session->step(source.next(), soakViolation);
         if (wrong.isEmpty())
             continue;
@@ -96,9 +99,14 @@ void SoakTest::randomSession()
           count, double(clock.elapsed()) / 1000.0,
           double(clock.nsecsElapsed()) / 1000.0 / double(count), mebibytes(rssStart), warmUp,
           mebibytes(rssWarm), mebibytes(rssEnd));
+    qInfo("RSS after each tenth of the session, MiB: %s", qPrintable(rssTenths.join(u' ')));
+    // The address sanitizer holds freed memory back, so there the figures say
+    // nothing about the program.
+#if !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(rssEnd - rssWarm < 1024 * 1024,
              qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up")
                             .arg((rssEnd - rssWarm) / 1024)));
+#endif
 }
 
 // A made-up fault, the rot and lila boxes ticked together, stands in for a
