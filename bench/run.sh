@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs every benchmark of a build and prints the figures with the machine they
+# come from. Usage: bench/run.sh [build dir]   (default build/bench)
+set -eu
+build=${1:-build/bench}/bench
+
+echo "== Machine"
+grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'
+echo "$(nproc) cores, $(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$(uname -sr), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
+echo
+
+echo "== Conversions"
+"$build/bench_transform" --benchmark_min_time=0.2 2>&1
+echo
+
+echo "== One user event on the real window (offscreen)"
+# Five runs of each, their median: one busy moment on the machine does not count.
+QT_QPA_PLATFORM=offscreen "$build/bench_events" --benchmark_min_time=0.2 \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1 |
+    grep -v -e '_mean ' -e '_stddev ' -e '^QStandardPaths'
+echo "(Time is the figure; CPU also counts putting the start state back and painting it.)"
+echo
+
+echo "== Start-up"
+QT_QPA_PLATFORM=offscreen "$build/startup_compare" 30
+if command -v xvfb-run >/dev/null 2>&1; then
+    echo
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' "$build/startup_compare" 30
+fi
