@@ -1,10 +1,12 @@
 # Thin front end over the CMake presets. On a fresh Debian 12 machine
 #   make run    installs what is missing, builds and starts the program
 #   make test   installs what is missing, builds and runs every test
+#   make test-asan, make bench, make soak   the same under sanitizers, the
+#               benchmarks, a long random session
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test clean format
+.PHONY: all deps configure build run test clean format test-asan bench soak
 
 all: build
 
@@ -22,6 +24,25 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# The whole suite under the address and undefined-behaviour sanitizers, with
+# leak checking.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+# Builds the benchmarks and prints their figures; not part of `make test`.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	bench/run.sh build/bench
+
+# A million random user events on the window; reports its resident memory.
+soak: deps
+	cmake --preset soak
+	cmake --build --preset soak
+	ctest --preset soak
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
