@@ -4,6 +4,7 @@
 // VARIANTER_SOAK_EVENTS sets the length of the session, VARIANTER_SOAK_SEED
 // replays the session a failure reported.
 
+#include "menue.h"
 #include "soak.h"
 
 #include <QElapsedTimer>
@@ -54,9 +55,58 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
+    void checkRejectsWhatIsWrong_data();
+    void checkRejectsWhatIsWrong();
     void randomSession();
     void shrinkLeavesWhatTheFaultNeeds();
 };
+
+Q_DECLARE_METATYPE(EventOutcome)
+
+// The soak can only find what its check rejects.
+void SoakTest::checkRejectsWhatIsWrong_data()
+{
+    QTest::addColumn<EventOutcome>("outcome");
+    QTest::addColumn<bool>("rejected");
+
+    EventOutcome good;
+    good.state = ViewState{QStringLiteral("101"), 1, -1, 0b0101, vkColourSet, 0b0101};
+    good.runs = 31;
+    good.maxActive = 16;
+    good.maxActiveChanges = 6;
+    good.handlersStarted = true;
+    QTest::newRow("in step, nesting at its bounds") << good << false;
+
+    EventOutcome o = good;
+    o.runs = 32;
+    QTest::newRow("32 runs for one event") << o << true;
+    o = good;
+    o.maxActive = 17;
+    QTest::newRow("17 runs active") << o << true;
+    o = good;
+    o.maxActiveChanges = 7;
+    QTest::newRow("7 EdBitChange runs active") << o << true;
+    o = good;
+    o.state.ticked = 0b0001;
+    QTest::newRow("boxes out of step") << o << true;
+
+    EventOutcome start;
+    start.state = ViewState{QStringLiteral("0"), 0, 0, 0, vkBits, 0};
+    QTest::newRow("start state before any handler") << start << false;
+    start.handlersStarted = true;
+    QTest::newRow("Kind vkBits once a handler has run") << start << true;
+    start.handlersStarted = false;
+    start.runs = 32;
+    QTest::newRow("bounds hold before any handler too") << start << true;
+}
+
+void SoakTest::checkRejectsWhatIsWrong()
+{
+    QFETCH(EventOutcome, outcome);
+    QFETCH(bool, rejected);
+    const QString verdict = soakViolation(outcome);
+    QVERIFY2(verdict.isEmpty() != rejected, qPrintable(verdict));
+}
 
 void SoakTest::randomSession()
 {
@@ -101,11 +151,12 @@ void SoakTest::randomSession()
           mebibytes(rssWarm), mebibytes(rssEnd));
     qInfo("RSS after each tenth of the session, MiB: %s", qPrintable(rssTenths.join(u' ')));
     // The address sanitizer holds freed memory back, so there the figures say
-    // nothing about the program.
+    // nothing about the program; nor do they in a session too short to warm up.
 #if !defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(rssEnd - rssWarm < 1024 * 1024,
-             qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up")
-                            .arg((rssEnd - rssWarm) / 1024)));
+    if (warmUp >= 2000)
+        QVERIFY2(rssEnd - rssWarm < 1024 * 1024,
+                 qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up")
+                                .arg((rssEnd - rssWarm) / 1024)));
 #endif
 }
 
