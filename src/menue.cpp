@@ -63,19 +63,38 @@ TVRekord::TVRekord(QWidget *parent) : QWidget(parent)
 
 TVRekord::~TVRekord() = default;
 
-QWidget *TVRekord::findComponent(QStringView name) const
+namespace
 {
-    const QList<QWidget *> owned = findChildren<QWidget *>();
-    for (QWidget *widget : owned) {
-        if (!widget->objectName().isEmpty() && asciiEqualsIgnoringCase(widget->objectName(), name))
+
+// Depth first, parents before their children, as the controls were built.
+QWidget *findNamedDescendant(const QObject *parent, QStringView name)
+{
+    for (QObject *child : parent->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto *widget = static_cast<QWidget *>(child);
+        if (asciiEqualsIgnoringCase(widget->objectName(), name))
             return widget;
+        if (QWidget *found = findNamedDescendant(widget, name))
+            return found;
     }
     return nullptr;
 }
 
+} // namespace
+
+QWidget *TVRekord::findComponent(QStringView name) const
+{
+    if (name.isEmpty())
+        return nullptr; // unnamed widgets are not components
+    return findNamedDescendant(this, name);
+}
+
 CheckBox *TVRekord::colourBox(int ordinal) const
 {
-    const QString name = QStringLiteral("CkBox") + toQString(std::string(ColourNames[ordinal]));
+    const std::string_view colour = ColourNames[static_cast<std::size_t>(ordinal)];
+    const QString name = QStringLiteral("CkBox") +
+                         QLatin1StringView(colour.data(), static_cast<qsizetype>(colour.size()));
     return qobject_cast<CheckBox *>(VRekord->findComponent(name));
 }
 
