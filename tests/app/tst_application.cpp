@@ -5,7 +5,9 @@
 #include "application.h"
 #include "controls/radioitem.h"
 #include "menue.h"
+#include "messageboxcloser.h"
 #include "runcounter.h"
+#include "testwindow.h"
 #include "viewstate.h"
 
 #include <QFileInfo>
@@ -21,37 +23,6 @@
 
 namespace
 {
-
-// Closes the next message box that appears and remembers what it said.
-class BoxCloser : public QObject
-{
-public:
-    BoxCloser()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            ++shown;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            windowActiveWhileShown = activeWindowAtStart && activeWindowAtStart->isActiveWindow();
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(20);
-    }
-
-    int shown = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QPointer<QWidget> activeWindowAtStart;
-    bool windowActiveWhileShown = false;
-
-private:
-    QTimer timer_;
-};
 
 // Makes the run of one handler fail as it starts; keeps track of how deep the
 // runs are nested so that the unwinding can be checked.
@@ -86,17 +57,6 @@ private:
     bool standard_;
     HandlerObserver *previous_;
 };
-
-std::unique_ptr<TVRekord> openWindow()
-{
-    ValueRecord = {vkBits, 0};
-    auto window = std::make_unique<TVRekord>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
-}
 
 QString executableName()
 {
@@ -195,23 +155,22 @@ void ApplicationTest::exceptionInHandler()
     const auto window = openWindow();
     QVERIFY(window);
     focusFor(*window, action)->setFocus(Qt::TabFocusReason);
-    BoxCloser closer;
-    closer.activeWindowAtStart = window.get();
+    MessageBoxCloser closer(window.get());
     FailingHandler failure(failing, standard);
 
     perform(action);
 
     QCOMPARE(failure.failures, 1);
     QCOMPARE(failure.active, 0); // every run that had started was left
-    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.shown(), 1);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.title, executableName());
     QCOMPARE(closer.title, VarianterApplication::title());
     if (standard)
-        QCOMPARE(closer.text, QStringLiteral("Disk full while writing the record"));
+        QCOMPARE(closer.texts.value(0), QStringLiteral("Disk full while writing the record"));
     else
-        QVERIFY(!closer.text.isEmpty());
-    QVERIFY(!closer.windowActiveWhileShown); // the box was on top
+        QVERIFY(!closer.texts.value(0).isEmpty());
+    QVERIFY(!closer.watchedActiveWhileShown); // the box was on top
 
     // Back where the user was, in the state reached.
     QTRY_VERIFY(window->isActiveWindow());
@@ -230,13 +189,13 @@ void ApplicationTest::exceptionInHandler()
     QVERIFY(counter.totalRuns() > 0);
     QCOMPARE(counter.active(), 0);
     QCOMPARE(invariantViolation(captureState(*window)), QString());
-    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.shown(), 1);
 }
 
 void ApplicationTest::windowThatCannotBeBuilt()
 {
     auto *app = qobject_cast<VarianterApplication *>(QCoreApplication::instance());
-    BoxCloser closer;
+    MessageBoxCloser closer;
     QStringList shownWindows;
     struct ShowWatch : QObject {
         QStringList *shown;
@@ -260,10 +219,10 @@ void ApplicationTest::windowThatCannotBeBuilt()
 
     app->removeEventFilter(&watch);
     QCOMPARE(code, 1);
-    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.shown(), 1);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.title, executableName());
-    QCOMPARE(closer.text, QStringLiteral("The form could not be loaded"));
+    QCOMPARE(closer.texts.value(0), QStringLiteral("The form could not be loaded"));
     QCOMPARE(shownWindows, QStringList{"QMessageBox"});
 }
 

@@ -6,8 +6,10 @@
 
 #include "application.h"
 #include "menue.h"
+#include "messageboxcloser.h"
 #include "runcounter.h"
 #include "statemap.h"
+#include "testwindow.h"
 #include "userevent.h"
 #include "viewstate.h"
 
@@ -19,18 +21,6 @@
 
 namespace
 {
-
-// A fresh window, as the program starts.
-std::unique_ptr<TVRekord> openWindow()
-{
-    ValueRecord = {vkBits, 0};
-    auto window = std::make_unique<TVRekord>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
-}
 
 // As applyEvent(), but an edit arrives as keys too (select all, then Ctrl+V or
 // Delete), so that every part of it passes the application's event handling.
@@ -98,30 +88,6 @@ private:
     HandlerObserver *previous_;
 };
 
-// Clicks OK in every message box that appears and keeps what they said.
-class BoxCloser : public QObject
-{
-public:
-    BoxCloser()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            icon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
-
-    QStringList texts;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-private:
-    QTimer timer_;
-};
-
 } // namespace
 
 class FaultTest : public QObject
@@ -173,7 +139,7 @@ void FaultTest::exceptionAtEveryDepth()
         const auto window = openWindow();
         QVERIFY(window);
         restoreState(*window, start_);
-        BoxCloser closer;
+        MessageBoxCloser closer;
         {
             FailAtDepth failure(depth);
             deliver(*window, deepest_.event);

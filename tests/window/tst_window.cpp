@@ -4,6 +4,7 @@
 #include "controls/radioitem.h"
 #include "menue.h"
 #include "runcounter.h"
+#include "testwindow.h"
 #include "userevent.h"
 #include "viewstate.h"
 
@@ -17,17 +18,6 @@
 
 namespace
 {
-
-std::unique_ptr<TVRekord> openWindow()
-{
-    ValueRecord = {vkBits, 0};
-    auto window = std::make_unique<TVRekord>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
-}
 
 // The component name, or "<group>:<caption>" for a radio item.
 QString describe(const QWidget *widget)
