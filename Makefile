@@ -22,8 +22,13 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/varianter
 
+# Where CI is set (continuous integration), the suite also runs under the
+# sanitizers; that doubles the build, so it is not the default at a desk.
 test: build
 	ctest --preset $(PRESET)
+ifneq ($(CI),)
+	$(MAKE) test-asan
+endif
 
 # The whole suite under the address and undefined-behaviour sanitizers, with
 # leak checking.
