@@ -19,6 +19,11 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            // The box is activated asynchronously after it is shown; what was
+            // active is read once it has been, or after a generous wait.
+            if (!box->isActiveWindow() && ++waited_ < 50)
+                return;
+            waited_ = 0;
             texts << box->text();
             title = box->windowTitle();
             icon = box->icon();
@@ -38,4 +43,5 @@ public:
 private:
     QPointer<QWidget> watched_;
     QTimer timer_;
+    int waited_ = 0;
 };
