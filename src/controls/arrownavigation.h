@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QList>
 
-// -1 for Up and Left, +1 for Down and Right, 0 for any other key.
+// -1 for Up and Left, +1 for Down and Right, 0 for any other key and for an
+// arrow held with a modifier (the keypad's arrows count as plain arrows).
 inline int arrowStep(const QKeyEvent *event)
 {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return 0;
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Left:

@@ -29,7 +29,7 @@ bool CheckBox::hitButton(const QPoint &pos) const
 void CheckBox::keyPressEvent(QKeyEvent *event)
 {
     const int step = arrowStep(event);
-    if (step == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+    if (step == 0) {
         QCheckBox::keyPressEvent(event);
         return;
     }

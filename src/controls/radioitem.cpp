@@ -24,7 +24,7 @@ bool RadioItem::hitButton(const QPoint &pos) const
 void RadioItem::keyPressEvent(QKeyEvent *event)
 {
     const int step = arrowStep(event);
-    if (step == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+    if (step == 0) {
         QRadioButton::keyPressEvent(event);
         return;
     }
