@@ -3,12 +3,16 @@
 // With no observer installed a run costs one pointer test on entry and one on
 // exit. An observer sees each run of the window's handlers on entry and on exit
 // with the text of the bit box at that moment, and each control setting a
-// handler is about to make.
+// handler is about to make, with the value in the control's own type.
 #pragma once
 
 #include <QString>
+#include <array>
 
+class CheckBox;
+class Edit;
 class QLineEdit;
+class RadioGroup;
 
 enum class Handler {
     EdBitChange,
@@ -18,6 +22,12 @@ enum class Handler {
     CkBoxGelbClick,
 };
 
+// Every handler, in the order of the enumeration.
+inline constexpr std::array allHandlers{Handler::EdBitChange, Handler::UpdateViewsFromBits,
+                                        Handler::RaGrBooleanClick, Handler::RaGrTypeClick,
+                                        Handler::CkBoxGelbClick};
+
+// The handler's name as the window's slot is called: "EdBitChange", ...
 const char *handlerName(Handler handler);
 
 class HandlerObserver
@@ -26,19 +36,43 @@ public:
     virtual ~HandlerObserver() = default;
 
     // May throw: the run then does not start, as if its handler had failed.
-    virtual void entered(Handler handler, const QString &bitText) = 0;
+    virtual void entered(Handler /*handler*/, const QString & /*bitText*/) {}
     // Also called while an exception unwinds the run; must not throw.
-    virtual void left(Handler handler, const QString &bitText) noexcept = 0;
-    // A handler is about to set control (its component name) to value.
-    virtual void setting(const QString & /*control*/, const QString & /*value*/) {}
+    virtual void left(Handler /*handler*/, const QString & /*bitText*/) noexcept {}
+
+    // A handler is about to set a control to a value; the control may already
+    // hold it, and then the setting runs nothing.
+    virtual void setting(const Edit & /*box*/, const QString & /*text*/) {}
+    virtual void setting(const RadioGroup & /*group*/, int /*itemIndex*/) {}
+    virtual void setting(const CheckBox & /*box*/, bool /*ticked*/) {}
 };
 
-namespace HandlerTrace
+// Installs an observer for its own lifetime. Scopes nest: every installed
+// observer sees every call, the most recently installed first, so a counter and
+// a printer can listen to the same runs without knowing of each other.
+class ObserverScope
 {
-// Installs observer (nullptr: none) and returns the one it replaces.
-HandlerObserver *setObserver(HandlerObserver *observer);
-HandlerObserver *observer();
-} // namespace HandlerTrace
+public:
+    explicit ObserverScope(HandlerObserver &observer);
+    ~ObserverScope();
+
+    ObserverScope(const ObserverScope &) = delete;
+    ObserverScope &operator=(const ObserverScope &) = delete;
+
+private:
+    friend class HandlerRun;
+    friend struct HandlerTrace;
+
+    HandlerObserver &observer_;
+    ObserverScope *outer_;
+};
+
+// What the window's handlers tell the installed observers.
+struct HandlerTrace {
+    static void setting(const Edit &box, const QString &text);
+    static void setting(const RadioGroup &group, int itemIndex);
+    static void setting(const CheckBox &box, bool ticked);
+};
 
 // Marks one run of a handler for its lifetime.
 class HandlerRun

@@ -20,13 +20,6 @@ QString toQString(const std::string &s)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Tells an observer, if any, which control a handler is about to set.
-template <typename Value> void announce(const QObject *control, const Value &value)
-{
-    if (HandlerObserver *o = HandlerTrace::observer())
-        o->setting(control->objectName(), QVariant(value).toString());
-}
-
 bool asciiEqualsIgnoringCase(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
@@ -105,7 +98,7 @@ void TVRekord::EdBitChange()
 {
     const HandlerRun run(Handler::EdBitChange, EdBit);
     const QString s = CleanBitText(EdBit);
-    announce(EdBit, s);
+    HandlerTrace::setting(*EdBit, s);
     EdBit->setText(s); // a cleaned character makes this run us again, nested
     UpdateViewsFromBits();
 }
@@ -140,12 +133,12 @@ void TVRekord::UpdateViewsFromBits()
 
     if (v < 4) {
         ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
-        announce(RaGrType, int(v));
+        HandlerTrace::setting(*RaGrType, int(v));
         RaGrType->setItemIndex(v);
     } else {
         ValueRecord.Kind = vkColour;
         ValueRecord.Payload = 4; // no colour
-        announce(RaGrType, -1);
+        HandlerTrace::setting(*RaGrType, -1);
         RaGrType->setItemIndex(-1);
     }
 
@@ -153,12 +146,12 @@ void TVRekord::UpdateViewsFromBits()
     if (ValueRecord.Payload == 0) {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 0;
-        announce(RaGrBoolean, 0);
+        HandlerTrace::setting(*RaGrBoolean, 0);
         RaGrBoolean->setItemIndex(0);
     } else {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 1;
-        announce(RaGrBoolean, 1);
+        HandlerTrace::setting(*RaGrBoolean, 1);
         RaGrBoolean->setItemIndex(1);
     }
 
@@ -175,10 +168,10 @@ void TVRekord::UpdateViewsFromBits()
         if (!box)
             continue;
         if (c == '0') {
-            announce(box, false);
+            HandlerTrace::setting(*box, false);
             box->setTicked(false);
         } else {
-            announce(box, true);
+            HandlerTrace::setting(*box, true);
             box->setTicked(true);
             ValueRecord.Kind = vkColourSet;
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
@@ -193,7 +186,7 @@ void TVRekord::RaGrBooleanClick()
     ValueRecord.Payload = RaGrBoolean->itemIndex() != 0 ? 1 : 0;
     const QString text =
         toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean->itemIndex())));
-    announce(EdBit, text);
+    HandlerTrace::setting(*EdBit, text);
     EdBit->setText(text);
 }
 
@@ -203,7 +196,7 @@ void TVRekord::RaGrTypeClick()
     ValueRecord.Kind = vkColour;
     ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType->itemIndex());
     const QString text = toQString(ByteToBitText(ValueRecord.Payload));
-    announce(EdBit, text);
+    HandlerTrace::setting(*EdBit, text);
     EdBit->setText(text);
 }
 
@@ -221,6 +214,6 @@ void TVRekord::CkBoxGelbClick()
     for (int j = 0; j <= 3; ++j)
         digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
     const QString text = toQString(ReverseAndTrim(digits));
-    announce(EdBit, text);
+    HandlerTrace::setting(*EdBit, text);
     EdBit->setText(text);
 }

@@ -58,6 +58,10 @@ public:
     // compared without regard to case; nullptr when there is none.
     QWidget *findComponent(QStringView name) const;
 
+    // The check box of the colour of this ordinal, looked up by its component
+    // name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
+    CheckBox *colourBox(int ordinal) const;
+
 public slots:
     void RaGrBooleanClick();
     void EdBitChange();
@@ -67,7 +71,6 @@ public slots:
 private:
     void UpdateViewsFromBits();
     QString CleanBitText(Edit *edit);
-    CheckBox *colourBox(int ordinal) const;
 };
 
 // The main window, set before its controls are built.

@@ -29,11 +29,7 @@ namespace
 class FailingHandler : public HandlerObserver
 {
 public:
-    FailingHandler(Handler failing, bool standard)
-        : failing_(failing), standard_(standard), previous_(HandlerTrace::setObserver(this))
-    {
-    }
-    ~FailingHandler() override { HandlerTrace::setObserver(previous_); }
+    FailingHandler(Handler failing, bool standard) : failing_(failing), standard_(standard) {}
 
     void entered(Handler handler, const QString &) override
     {
@@ -55,7 +51,7 @@ public:
 private:
     Handler failing_;
     bool standard_;
-    HandlerObserver *previous_;
+    ObserverScope scope_{*this};
 };
 
 QString executableName()

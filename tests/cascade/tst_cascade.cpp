@@ -83,17 +83,10 @@ using Runs = QList<int>;
 constexpr int Any = -1;
 const Runs noneRun{0, 0, 0, 0, 0};
 
-const Handler handlers[] = {Handler::EdBitChange, Handler::UpdateViewsFromBits,
-                            Handler::RaGrBooleanClick, Handler::RaGrTypeClick,
-                            Handler::CkBoxGelbClick};
-
 // Records the bit text at every entry of EdBitChange.
 class ChangeEntries : public HandlerObserver
 {
 public:
-    ChangeEntries() : previous_(HandlerTrace::setObserver(this)) {}
-    ~ChangeEntries() override { HandlerTrace::setObserver(previous_); }
-
     QStringList texts;
 
     void entered(Handler handler, const QString &bitText) override
@@ -101,10 +94,9 @@ public:
         if (handler == Handler::EdBitChange)
             texts << bitText;
     }
-    void left(Handler, const QString &) noexcept override {}
 
 private:
-    HandlerObserver *previous_;
+    ObserverScope scope_{*this};
 };
 
 bool onlyBits(const QString &text)
@@ -202,10 +194,10 @@ void CascadeTest::checkEvent()
     QCOMPARE(captureState(*window_), end);
     for (qsizetype i = 0; i < runs.size(); ++i) {
         if (runs.at(i) != Any) {
-            QVERIFY2(counter.runs(handlers[i]) == runs.at(i),
+            QVERIFY2(counter.runs(allHandlers[i]) == runs.at(i),
                      qPrintable(QStringLiteral("%1 ran %2 times, expected %3")
-                                    .arg(QLatin1String(handlerName(handlers[i])))
-                                    .arg(counter.runs(handlers[i]))
+                                    .arg(QLatin1String(handlerName(allHandlers[i])))
+                                    .arg(counter.runs(allHandlers[i]))
                                     .arg(runs.at(i))));
         }
     }

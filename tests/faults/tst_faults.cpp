@@ -40,11 +40,7 @@ void deliver(TVRekord &window, const UserEvent &event)
 class Recorder : public HandlerObserver
 {
 public:
-    explicit Recorder(const TVRekord &window)
-        : window_(window), previous_(HandlerTrace::setObserver(this))
-    {
-    }
-    ~Recorder() override { HandlerTrace::setObserver(previous_); }
+    explicit Recorder(const TVRekord &window) : window_(window) {}
 
     void entered(Handler, const QString &) override
     {
@@ -58,16 +54,15 @@ public:
 
 private:
     const TVRekord &window_;
-    HandlerObserver *previous_;
     qsizetype active_ = 0;
+    ObserverScope scope_{*this};
 };
 
 // Fails the first run that would start at the given depth.
 class FailAtDepth : public HandlerObserver
 {
 public:
-    explicit FailAtDepth(int depth) : depth_(depth), previous_(HandlerTrace::setObserver(this)) {}
-    ~FailAtDepth() override { HandlerTrace::setObserver(previous_); }
+    explicit FailAtDepth(int depth) : depth_(depth) {}
 
     void entered(Handler handler, const QString &) override
     {
@@ -85,7 +80,7 @@ public:
 
 private:
     int depth_;
-    HandlerObserver *previous_;
+    ObserverScope scope_{*this};
 };
 
 } // namespace
@@ -142,9 +137,11 @@ void FaultTest::exceptionAtEveryDepth()
         MessageBoxCloser closer;
         {
             FailAtDepth failure(depth);
+            RunCounter counter; // installed later, so told of the failing start first
             deliver(*window, deepest_.event);
             QVERIFY2(failure.failed, where);
-            QVERIFY2(failure.active == 0, where); // every run started was left
+            QVERIFY2(failure.active == 0, where);   // every run started was left
+            QVERIFY2(counter.active() == 0, where); // ... as every observer sees it
         }
         QCOMPARE(closer.texts.size(), 1);
         QVERIFY2(closer.texts.first().endsWith(QStringLiteral(" failed at depth %1").arg(depth)),

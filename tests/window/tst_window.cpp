@@ -58,19 +58,15 @@ void press(int key, Qt::KeyboardModifiers modifiers = {})
 class TextLog : public HandlerObserver
 {
 public:
-    TextLog() : previous_(HandlerTrace::setObserver(this)) {}
-    ~TextLog() override { HandlerTrace::setObserver(previous_); }
-
     void entered(Handler handler, const QString &bitText) override
     {
         runs << QString::fromLatin1(handlerName(handler)) + u' ' + bitText;
     }
-    void left(Handler, const QString &) noexcept override {}
 
     QStringList runs;
 
 private:
-    HandlerObserver *previous_;
+    ObserverScope scope_{*this};
 };
 
 // Ways a test brings the window into a state, as a user does. Each edit is one
@@ -479,7 +475,7 @@ void WindowTest::spaceTogglesLikeAClick()
 
     const auto window = openWindow();
     QVERIFY(window);
-    QWidget *box = window->findComponent(QStringLiteral("CkBox") + colourItemName(ordinal));
+    QWidget *box = window->colourBox(ordinal);
     QVERIFY(box);
     QStringList bySpace;
     QStringList spaceRuns;

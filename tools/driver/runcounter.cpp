@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-RunCounter::RunCounter() : previous_(HandlerTrace::setObserver(this)) {}
-
-RunCounter::~RunCounter()
-{
-    HandlerTrace::setObserver(previous_);
-}
-
 void RunCounter::reset()
 {
     runs_.fill(0);

@@ -8,9 +8,7 @@
 class RunCounter : public HandlerObserver
 {
 public:
-    RunCounter();           // installs itself as the observer
-    ~RunCounter() override; // puts the previous observer back
-
+    // Counts every run from its construction to its end.
     void reset();
 
     int runs(Handler handler) const { return runs_[index(handler)]; }
@@ -25,11 +23,11 @@ public:
 private:
     static std::size_t index(Handler handler) { return static_cast<std::size_t>(handler); }
 
-    HandlerObserver *previous_;
-    std::array<int, 5> runs_{};
+    std::array<int, allHandlers.size()> runs_{};
     int total_ = 0;
     int active_ = 0;
     int activeChanges_ = 0;
     int maxActive_ = 0;
     int maxChanges_ = 0;
+    ObserverScope scope_{*this}; // last: installed once the counts exist
 };

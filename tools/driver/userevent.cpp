@@ -99,11 +99,6 @@ void clickNearIndicator(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-QWidget *colourBox(TVRekord &window, int ordinal)
-{
-    return window.findComponent(QStringLiteral("CkBox") + colourItemName(ordinal));
-}
-
 // Where a key press goes: the focused widget, or the window itself.
 QWidget *focusedWidget(TVRekord &window)
 {
@@ -135,7 +130,7 @@ void applyEvent(TVRekord &window, const UserEvent &event)
             clickNearIndicator(item);
         break;
     case UserEvent::Type::Toggle:
-        if (QWidget *box = colourBox(window, event.index))
+        if (QWidget *box = window.colourBox(event.index))
             clickNearIndicator(box);
         break;
     case UserEvent::Type::Key:

@@ -5,18 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-namespace
-{
-
-CheckBox *box(const TVRekord &window, int ordinal)
-{
-    const std::string_view name = ColourNames[static_cast<std::size_t>(ordinal)];
-    return qobject_cast<CheckBox *>(window.findComponent(
-        QStringLiteral("CkBox") + QString::fromLatin1(name.data(), qsizetype(name.size()))));
-}
-
-} // namespace
-
 QString colourItemName(int index)
 {
     if (index < 0 || index > 3)
@@ -84,7 +72,7 @@ ViewState captureState(const TVRekord &window)
     state.boolean = window.RaGrBoolean->itemIndex();
     state.colour = window.RaGrType->itemIndex();
     for (int i = 0; i < 4; ++i) {
-        if (const CheckBox *b = box(window, i); b && b->isChecked())
+        if (const CheckBox *b = window.colourBox(i); b && b->isChecked())
             state.ticked = static_cast<std::uint8_t>(state.ticked | (1u << i));
     }
     state.kind = ValueRecord.Kind;
@@ -101,7 +89,7 @@ void restoreState(TVRekord &window, const ViewState &state)
     window.RaGrType->setItemIndex(state.colour);
     window.RaGrBoolean->setItemIndex(state.boolean);
     for (int i = 0; i < 4; ++i) {
-        if (CheckBox *b = box(window, i))
+        if (CheckBox *b = window.colourBox(i))
             b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
     }
     ValueRecord.Kind = static_cast<TValueKind>(state.kind);

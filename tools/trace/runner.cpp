@@ -15,10 +15,6 @@ namespace
 
 const QString indent = QStringLiteral("  ");
 
-constexpr Handler allHandlers[] = {Handler::EdBitChange, Handler::UpdateViewsFromBits,
-                                   Handler::RaGrBooleanClick, Handler::RaGrTypeClick,
-                                   Handler::CkBoxGelbClick};
-
 // "EdBitChange 3, UpdateViewsFromBits 2, ..." for the handlers that ran.
 QString runsByHandler(const RunCounter &counter)
 {
@@ -79,10 +75,10 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
         quiz_->ask(options_.quiet ? QString() : indent);
     warnAboutLongEdit(planned);
 
-    RunCounter counter; // installed first, so the tracer passes its calls on
+    RunCounter counter;
     std::unique_ptr<Tracer> tracer;
     if (!options_.quiet)
-        tracer = std::make_unique<Tracer>(window_, out_, palette);
+        tracer = std::make_unique<Tracer>(out_, palette);
 
     const bool ticked = captureState(window_).ticked & (1u << step.event.index);
     if (step.action == ScriptStep::Action::Tick && ticked) {

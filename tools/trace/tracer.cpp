@@ -1,11 +1,7 @@
 #include "tracer.h"
 
-#include "controls/radiogroup.h"
 #include "menue.h"
 #include "viewstate.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
 
 namespace
 {
@@ -17,29 +13,14 @@ QString quotedText(const QString &s)
 
 } // namespace
 
-Tracer::Tracer(const TVRekord &window, QTextStream &out, Palette palette, int indent)
-    : window_(window), out_(out), palette_(palette), indent_(indent),
-      previous_(HandlerTrace::setObserver(this))
+Tracer::Tracer(QTextStream &out, Palette palette, int indent)
+    : out_(out), palette_(palette), indent_(indent), shownKind_(ValueRecord.Kind),
+      shownPayload_(ValueRecord.Payload)
 {
-    startEvent();
-}
-
-Tracer::~Tracer()
-{
-    HandlerTrace::setObserver(previous_);
-}
-
-void Tracer::startEvent()
-{
-    depth_ = 0;
-    shownKind_ = ValueRecord.Kind;
-    shownPayload_ = ValueRecord.Payload;
 }
 
 void Tracer::entered(Handler handler, const QString &bitText)
 {
-    if (previous_)
-        previous_->entered(handler, bitText);
     reportRecordChange(depth_);
     line(depth_, palette_.handler(QString::fromLatin1(handlerName(handler))) +
                      QStringLiteral(" begins, EdBit ") + quotedText(bitText));
@@ -48,8 +29,6 @@ void Tracer::entered(Handler handler, const QString &bitText)
 
 void Tracer::left(Handler handler, const QString &bitText) noexcept
 {
-    if (previous_)
-        previous_->left(handler, bitText);
     try {
         reportRecordChange(depth_);
         --depth_;
@@ -60,12 +39,33 @@ void Tracer::left(Handler handler, const QString &bitText) noexcept
     }
 }
 
-void Tracer::setting(const QString &control, const QString &value)
+void Tracer::setting(const Edit &box, const QString &text)
 {
-    if (previous_)
-        previous_->setting(control, value);
+    reportSetting(box, quotedText(text), box.text() == text);
+}
+
+// "sets RaGrType to Gelb (1)", "sets RaGrType to none (-1)"
+void Tracer::setting(const RadioGroup &group, int itemIndex)
+{
+    const QString name = itemIndex >= 0 && itemIndex < group.count() ? group.items().at(itemIndex)
+                                                                     : QStringLiteral("none");
+    reportSetting(group, QStringLiteral("%1 (%2)").arg(name).arg(itemIndex),
+                  group.itemIndex() == itemIndex);
+}
+
+void Tracer::setting(const CheckBox &box, bool ticked)
+{
+    reportSetting(box, ticked ? QStringLiteral("ticked") : QStringLiteral("unticked"),
+                  box.isChecked() == ticked);
+}
+
+void Tracer::reportSetting(const QObject &control, const QString &value, bool unchanged)
+{
     reportRecordChange(depth_);
-    line(depth_, palette_.setting(describeSetting(control, value)));
+    QString text = QStringLiteral("sets %1 to %2").arg(control.objectName(), value);
+    if (unchanged)
+        text += QStringLiteral(", no change");
+    line(depth_, palette_.setting(text));
 }
 
 void Tracer::line(int depth, const QString &text)
@@ -82,30 +82,4 @@ void Tracer::reportRecordChange(int depth)
     line(depth, palette_.record(QStringLiteral("ValueRecord: Kind=%1 Payload=%2")
                                     .arg(kindName(shownKind_))
                                     .arg(shownPayload_)));
-}
-
-// "sets RaGrType to Gelb (1)", "sets CkBoxRot to ticked (no change)", ...
-QString Tracer::describeSetting(const QString &control, const QString &value) const
-{
-    QWidget *widget = window_.findComponent(control);
-    QString shown = value;
-    bool unchanged = false;
-    if (const auto *group = qobject_cast<const RadioGroup *>(widget)) {
-        const int index = value.toInt();
-        const QString name = index >= 0 && index < group->count() ? group->items().at(index)
-                                                                  : QStringLiteral("none");
-        shown = QStringLiteral("%1 (%2)").arg(name, value);
-        unchanged = group->itemIndex() == index;
-    } else if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
-        const bool on = value == QLatin1String("true");
-        shown = on ? QStringLiteral("ticked") : QStringLiteral("unticked");
-        unchanged = box->isChecked() == on;
-    } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-        shown = quotedText(value);
-        unchanged = edit->text() == value;
-    }
-    QString text = QStringLiteral("sets %1 to %2").arg(control, shown);
-    if (unchanged)
-        text += QStringLiteral(", no change");
-    return text;
 }

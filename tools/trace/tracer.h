@@ -7,40 +7,32 @@
 #include <QTextStream>
 #include <cstdint>
 
-class TVRekord;
-
 // While it lives, each handler run prints a line on entry and on exit with the
 // bit box's text, each control setting a line with the value (and whether it is
 // a change at all), and each change of ValueRecord a line with Kind and Payload.
-// The calls are passed on to the observer it replaced, so a RunCounter installed
-// before it keeps counting.
+// Make one for each event: the ValueRecord at its start counts as shown.
 class Tracer : public HandlerObserver
 {
 public:
-    Tracer(const TVRekord &window, QTextStream &out, Palette palette = {}, int indent = 1);
-    ~Tracer() override;
-
-    Tracer(const Tracer &) = delete;
-    Tracer &operator=(const Tracer &) = delete;
-
-    // Takes the current ValueRecord as already shown; call before each event.
-    void startEvent();
+    explicit Tracer(QTextStream &out, Palette palette = {}, int indent = 1);
 
     void entered(Handler handler, const QString &bitText) override;
     void left(Handler handler, const QString &bitText) noexcept override;
-    void setting(const QString &control, const QString &value) override;
+    void setting(const Edit &box, const QString &text) override;
+    void setting(const RadioGroup &group, int itemIndex) override;
+    void setting(const CheckBox &box, bool ticked) override;
 
 private:
     void line(int depth, const QString &text);
     void reportRecordChange(int depth);
-    QString describeSetting(const QString &control, const QString &value) const;
+    // "sets <control> to <value>", with ", no change" when it holds it already.
+    void reportSetting(const QObject &control, const QString &value, bool unchanged);
 
-    const TVRekord &window_;
     QTextStream &out_;
     Palette palette_;
     int indent_;
     int depth_ = 0;
-    std::uint8_t shownKind_ = 0;
-    std::uint8_t shownPayload_ = 0;
-    HandlerObserver *previous_;
+    std::uint8_t shownKind_;
+    std::uint8_t shownPayload_;
+    ObserverScope scope_{*this}; // last: installed once everything else is ready
 };
