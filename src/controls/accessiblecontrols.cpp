@@ -1,8 +1,6 @@
 #include "accessiblecontrols.h"
 
-#include "checkbox.h"
-#include "radioitem.h"
-
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <utility>
 
@@ -75,14 +73,18 @@ private:
     QString action_;
 };
 
+// Known by class name only, so the controls, which install this, are not
+// included here.
 QAccessibleInterface *controlAccessibility(const QString &className, QObject *object)
 {
     if (className == u"CheckBox")
-        return new AccessibleClickable(static_cast<CheckBox *>(object), QAccessible::CheckBox,
+        return new AccessibleClickable(static_cast<QAbstractButton *>(object),
+                                       QAccessible::CheckBox,
                                        QAccessibleActionInterface::toggleAction());
     // Clicking an item selects it; it never unticks it, so no "toggle" here.
     if (className == u"RadioItem")
-        return new AccessibleClickable(static_cast<RadioItem *>(object), QAccessible::RadioButton,
+        return new AccessibleClickable(static_cast<QAbstractButton *>(object),
+                                       QAccessible::RadioButton,
                                        QAccessibleActionInterface::pressAction());
     if (className == u"QWidget") {
         auto *widget = static_cast<QWidget *>(object);

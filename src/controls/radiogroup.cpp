@@ -67,11 +67,17 @@ void RadioGroup::selectFromUser(RadioItem *button)
     setItemIndex(static_cast<int>(buttons_.indexOf(button)));
 }
 
-void RadioGroup::arrowFrom(RadioItem *current, int step)
+void RadioGroup::keyPressEvent(QKeyEvent *event)
 {
-    RadioItem *next = wrappedNeighbour(buttons_, current, step);
-    if (!next)
+    const int step = arrowStep(event);
+    RadioItem *next =
+        step == 0 ? nullptr
+                  : wrappedNeighbour(buttons_, qobject_cast<RadioItem *>(focusWidget()), step);
+    if (!next) {
+        QGroupBox::keyPressEvent(event);
         return;
+    }
+    event->accept();
     next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     selectFromUser(next);
 }

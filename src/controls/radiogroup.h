@@ -36,19 +36,18 @@ public:
     int count() const { return static_cast<int>(buttons_.size()); }
     RadioItem *item(int index) const;
 
-    // Used by the items.
-    void arrowFrom(RadioItem *current, int step);
-    void updateTabStops();
-
 signals:
     void Click();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The arrow keys the focused item leaves to its group.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void selectFromUser(RadioItem *button);
+    void updateTabStops();
     void arrangeItems();
 
     QList<RadioItem *> buttons_;

@@ -2,10 +2,8 @@
 
 #include "accessiblecontrols.h"
 #include "arrownavigation.h"
-#include "radiogroup.h"
 
-RadioItem::RadioItem(const QString &text, RadioGroup *group)
-    : QRadioButton(text, group), group_(group)
+RadioItem::RadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
     installControlAccessibility();
     // Exclusivity is the group's business; Qt's automatic kind would also
@@ -23,19 +21,9 @@ bool RadioItem::hitButton(const QPoint &pos) const
 
 void RadioItem::keyPressEvent(QKeyEvent *event)
 {
-    const int step = arrowStep(event);
-    if (step == 0) {
-        QRadioButton::keyPressEvent(event);
+    if (arrowStep(event) != 0) {
+        event->ignore();
         return;
     }
-    group_->arrowFrom(this, step);
-    event->accept();
-}
-
-void RadioItem::focusInEvent(QFocusEvent *event)
-{
-    QRadioButton::focusInEvent(event);
-    // The base class may have adjusted focus policies; only the selected item
-    // is a tab stop.
-    group_->updateTabStops();
+    QRadioButton::keyPressEvent(event);
 }
