@@ -3,6 +3,7 @@
 #include "formfont.h"
 #include "handlertrace.h"
 #include "transform.h"
+#include "ui_menue.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ bool asciiEqualsIgnoringCase(QStringView a, QStringView b)
 
 } // namespace
 
-TVRekord::TVRekord(QWidget *parent) : QWidget(parent)
+TVRekord::TVRekord(QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::TVRekord>())
 {
     // Handlers reach the window through VRekord at any time, so it is set
     // before the first control exists.
@@ -47,14 +48,29 @@ TVRekord::TVRekord(QWidget *parent) : QWidget(parent)
     installFormFontSubstitutes();
     // The form binds the handlers last, after every initial value is in place,
     // so no handler runs while the window is built.
-    setupUi(this);
+    ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(designedPosition);
-    EdBit->setFocus(Qt::OtherFocusReason);
+    EdBit()->setFocus(Qt::OtherFocusReason);
 }
 
 TVRekord::~TVRekord() = default;
+
+Edit *TVRekord::EdBit() const
+{
+    return ui_->EdBit;
+}
+
+RadioGroup *TVRekord::RaGrType() const
+{
+    return ui_->RaGrType;
+}
+
+RadioGroup *TVRekord::RaGrBoolean() const
+{
+    return ui_->RaGrBoolean;
+}
 
 namespace
 {
@@ -96,10 +112,10 @@ CheckBox *TVRekord::colourBox(int ordinal) const
 
 void TVRekord::EdBitChange()
 {
-    const HandlerRun run(Handler::EdBitChange, EdBit);
-    const QString s = CleanBitText(EdBit);
-    HandlerTrace::setting(*EdBit, s);
-    EdBit->setText(s); // a cleaned character makes this run us again, nested
+    const HandlerRun run(Handler::EdBitChange, EdBit());
+    const QString s = CleanBitText(EdBit());
+    HandlerTrace::setting(*EdBit(), s);
+    EdBit()->setText(s); // a cleaned character makes this run us again, nested
     UpdateViewsFromBits();
 }
 
@@ -125,38 +141,38 @@ QString TVRekord::CleanBitText(Edit *edit)
 
 void TVRekord::UpdateViewsFromBits()
 {
-    const HandlerRun run(Handler::UpdateViewsFromBits, EdBit);
+    const HandlerRun run(Handler::UpdateViewsFromBits, EdBit());
 
     ValueRecord.Kind = vkBits;
-    const std::uint8_t v = BitTextToByte(EdBit->text().toStdString());
+    const std::uint8_t v = BitTextToByte(EdBit()->text().toStdString());
     ValueRecord.Payload = v;
 
     if (v < 4) {
         ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
-        HandlerTrace::setting(*RaGrType, int(v));
-        RaGrType->setItemIndex(v);
+        HandlerTrace::setting(*RaGrType(), int(v));
+        RaGrType()->setItemIndex(v);
     } else {
         ValueRecord.Kind = vkColour;
         ValueRecord.Payload = 4; // no colour
-        HandlerTrace::setting(*RaGrType, -1);
-        RaGrType->setItemIndex(-1);
+        HandlerTrace::setting(*RaGrType(), -1);
+        RaGrType()->setItemIndex(-1);
     }
 
     // Decided on Payload as the runs nested in the step above left it.
     if (ValueRecord.Payload == 0) {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 0;
-        HandlerTrace::setting(*RaGrBoolean, 0);
-        RaGrBoolean->setItemIndex(0);
+        HandlerTrace::setting(*RaGrBoolean(), 0);
+        RaGrBoolean()->setItemIndex(0);
     } else {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 1;
-        HandlerTrace::setting(*RaGrBoolean, 1);
-        RaGrBoolean->setItemIndex(1);
+        HandlerTrace::setting(*RaGrBoolean(), 1);
+        RaGrBoolean()->setItemIndex(1);
     }
 
     // From here on the local copy of the text decides, not the edit box.
-    std::string t = EdBit->text().toStdString();
+    std::string t = EdBit()->text().toStdString();
     while (t.size() < 4)
         t = "0" + t;
 
@@ -181,28 +197,28 @@ void TVRekord::UpdateViewsFromBits()
 
 void TVRekord::RaGrBooleanClick()
 {
-    const HandlerRun run(Handler::RaGrBooleanClick, EdBit);
+    const HandlerRun run(Handler::RaGrBooleanClick, EdBit());
     ValueRecord.Kind = vkBoolean;
-    ValueRecord.Payload = RaGrBoolean->itemIndex() != 0 ? 1 : 0;
+    ValueRecord.Payload = RaGrBoolean()->itemIndex() != 0 ? 1 : 0;
     const QString text =
-        toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean->itemIndex())));
-    HandlerTrace::setting(*EdBit, text);
-    EdBit->setText(text);
+        toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));
+    HandlerTrace::setting(*EdBit(), text);
+    EdBit()->setText(text);
 }
 
 void TVRekord::RaGrTypeClick()
 {
-    const HandlerRun run(Handler::RaGrTypeClick, EdBit);
+    const HandlerRun run(Handler::RaGrTypeClick, EdBit());
     ValueRecord.Kind = vkColour;
-    ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType->itemIndex());
+    ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType()->itemIndex());
     const QString text = toQString(ByteToBitText(ValueRecord.Payload));
-    HandlerTrace::setting(*EdBit, text);
-    EdBit->setText(text);
+    HandlerTrace::setting(*EdBit(), text);
+    EdBit()->setText(text);
 }
 
 void TVRekord::CkBoxGelbClick()
 {
-    const HandlerRun run(Handler::CkBoxGelbClick, EdBit);
+    const HandlerRun run(Handler::CkBoxGelbClick, EdBit());
     ValueRecord.Kind = vkColourSet;
     ValueRecord.Payload = 0;
     for (int i = 0; i <= 3; ++i) {
@@ -214,6 +230,6 @@ void TVRekord::CkBoxGelbClick()
     for (int j = 0; j <= 3; ++j)
         digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
     const QString text = toQString(ReverseAndTrim(digits));
-    HandlerTrace::setting(*EdBit, text);
-    EdBit->setText(text);
+    HandlerTrace::setting(*EdBit(), text);
+    EdBit()->setText(text);
 }

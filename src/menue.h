@@ -1,12 +1,20 @@
 // The main window: one byte of a variant record shown in four readings.
 #pragma once
 
-#include "ui_menue.h"
-
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+class CheckBox;
+class Edit;
+class RadioGroup;
+
+namespace Ui
+{
+class TVRekord; // the form's controls, built from menue.ui
+}
 
 // Through which reading Payload was written last.
 enum TValueKind : std::uint8_t {
@@ -46,7 +54,7 @@ extern TValueRecord ValueRecord;
 // colour's check box.
 inline constexpr std::array<std::string_view, 4> ColourNames{"Rot", "Gelb", "Blau", "Lila"};
 
-class TVRekord : public QWidget, public Ui::TVRekord
+class TVRekord : public QWidget
 {
     Q_OBJECT
 
@@ -58,6 +66,10 @@ public:
     // compared without regard to case; nullptr when there is none.
     QWidget *findComponent(QStringView name) const;
 
+    // The controls the handlers read and write, named as in the form.
+    Edit *EdBit() const;
+    RadioGroup *RaGrType() const;
+    RadioGroup *RaGrBoolean() const;
     // The check box of the colour of this ordinal, looked up by its component
     // name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
     CheckBox *colourBox(int ordinal) const;
@@ -71,6 +83,8 @@ public slots:
 private:
     void UpdateViewsFromBits();
     QString CleanBitText(Edit *edit);
+
+    std::unique_ptr<Ui::TVRekord> ui_;
 };
 
 // The main window, set before its controls are built.

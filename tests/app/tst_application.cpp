@@ -3,6 +3,9 @@
 // Runs with VarianterApplication as its application object.
 
 #include "application.h"
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "controls/radioitem.h"
 #include "menue.h"
 #include "messageboxcloser.h"
@@ -69,11 +72,11 @@ QWidget *focusFor(TVRekord &window, Action action)
 {
     switch (action) {
     case Action::TypeOne:
-        return window.EdBit;
+        return window.EdBit();
     case Action::DownOnRot:
-        return window.RaGrType->item(coRot);
+        return window.RaGrType()->item(coRot);
     case Action::SpaceOnBlau:
-        return window.CkBoxBlau;
+        return window.colourBox(coBlau);
     }
     return nullptr;
 }
@@ -180,8 +183,8 @@ void ApplicationTest::exceptionInHandler()
     // And the program goes on: the next edit runs the handlers to a consistent
     // state.
     RunCounter counter;
-    window->EdBit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->EdBit, Qt::Key_0);
+    window->EdBit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->EdBit(), Qt::Key_0);
     QVERIFY(counter.totalRuns() > 0);
     QCOMPARE(counter.active(), 0);
     QCOMPARE(invariantViolation(captureState(*window)), QString());

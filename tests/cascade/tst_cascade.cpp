@@ -2,6 +2,7 @@
 // three start states ends, how many handler runs it takes, the whole state map
 // reachable from the start, the keyboard's way to the same states, and odd
 // pasted text.
+#include "controls/edit.h"
 #include "menue.h"
 #include "runcounter.h"
 #include "statemap.h"
@@ -286,7 +287,7 @@ void CascadeTest::editPassesThroughTexts()
     ChangeEntries entries;
     applyEvent(*window_, UserEvent::edit(QStringLiteral("110")));
     QCOMPARE(entries.texts, QStringList({"110", "0", "10", "1", "11", "1", "101"}));
-    QCOMPARE(window_->EdBit->text(), QStringLiteral("101"));
+    QCOMPARE(window_->EdBit()->text(), QStringLiteral("101"));
 }
 
 // Every single event applied to every state reachable from the start: the
@@ -390,7 +391,7 @@ void CascadeTest::keyboard()
     reach(Start(start));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(QApplication::focusWidget(), window_->EdBit);
+    QCOMPARE(QApplication::focusWidget(), window_->EdBit());
     {
         RunCounter counter;
         for (const UserEvent &step : focusSteps)

@@ -5,6 +5,7 @@
 // through VarianterApplication.
 
 #include "application.h"
+#include "controls/edit.h"
 #include "menue.h"
 #include "messageboxcloser.h"
 #include "runcounter.h"
@@ -28,10 +29,10 @@ void deliver(TVRekord &window, const UserEvent &event)
 {
     if (event.type != UserEvent::Type::Edit)
         return applyEvent(window, event);
-    window.EdBit->setFocus(Qt::MouseFocusReason);
-    window.EdBit->selectAll();
+    window.EdBit()->setFocus(Qt::MouseFocusReason);
+    window.EdBit()->selectAll();
     if (event.text.isEmpty())
-        QTest::keyClick(window.EdBit, Qt::Key_Delete);
+        QTest::keyClick(window.EdBit(), Qt::Key_Delete);
     else
         applyEvent(window, UserEvent::paste(event.text));
 }

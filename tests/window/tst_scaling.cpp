@@ -1,6 +1,9 @@
 // The window at 120 dpi (run with QT_SCALE_FACTOR=1.25): the layout keeps its
 // logical coordinates and is drawn with 1.25 device pixels per pixel.
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "menue.h"
 
 #include <QPixmap>
@@ -26,9 +29,9 @@ void ScalingTest::layoutScalesAsAWhole()
     QCOMPARE(window.devicePixelRatio(), 1.25);
     QCOMPARE(window.size(), QSize(440, 294));
     QCOMPARE(window.pos(), QPoint(487, 414));
-    QCOMPARE(window.EdBit->geometry(), QRect(168, 80, 193, 21));
-    QCOMPARE(window.CkBoxLila->geometry(), QRect(16, 120, 73, 17));
-    QCOMPARE(window.RaGrBoolean->geometry(), QRect(16, 152, 113, 121));
+    QCOMPARE(window.EdBit()->geometry(), QRect(168, 80, 193, 21));
+    QCOMPARE(window.colourBox(coLila)->geometry(), QRect(16, 120, 73, 17));
+    QCOMPARE(window.RaGrBoolean()->geometry(), QRect(16, 152, 113, 121));
     QCOMPARE(QFontInfo(window.font()).pixelSize(), 11); // logical pixels
 
     const QPixmap picture = window.grab();

@@ -1,6 +1,9 @@
 // The real window TVRekord: how it is built, what it looks like at the start,
 // and how the keyboard, the mouse, name lookup and assistive technology reach it.
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "controls/radioitem.h"
 #include "menue.h"
 #include "runcounter.h"
@@ -109,13 +112,13 @@ void bringInto(TVRekord &window, Setup setup)
         break;
     case Setup::BlauByArrow:
         edit(window, {"1", "11"});
-        window.CkBoxLila->setFocus(Qt::TabFocusReason);
+        window.colourBox(coLila)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);
         press(Qt::Key_Up);
         break;
     case Setup::BlauBySetter:
         edit(window, {"1", "11"});
-        window.RaGrType->setItemIndex(coBlau);
+        window.RaGrType()->setItemIndex(coBlau);
         break;
     }
 }
@@ -234,7 +237,7 @@ void WindowTest::windowFrameAndFont()
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
 
     // 8 pt of the form's face, drawn with a stand-in of comparable metrics.
-    const QFont font = window->EdBit->font();
+    const QFont font = window->EdBit()->font();
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pointSize(), 8);
     const QFontInfo used(font);
@@ -251,11 +254,11 @@ void WindowTest::startsWithoutRunningAHandler()
     QVERIFY(window);
 
     QCOMPARE(counter.totalRuns(), 0);
-    QCOMPARE(window->EdBit->text(), QStringLiteral("0"));
-    QCOMPARE(window->RaGrType->itemIndex(), 0);
-    QCOMPARE(window->RaGrBoolean->itemIndex(), 0);
-    QVERIFY(window->RaGrType->item(0)->isChecked());
-    QVERIFY(window->RaGrBoolean->item(0)->isChecked());
+    QCOMPARE(window->EdBit()->text(), QStringLiteral("0"));
+    QCOMPARE(window->RaGrType()->itemIndex(), 0);
+    QCOMPARE(window->RaGrBoolean()->itemIndex(), 0);
+    QVERIFY(window->RaGrType()->item(0)->isChecked());
+    QVERIFY(window->RaGrBoolean()->item(0)->isChecked());
     for (const auto *box : window->findChildren<CheckBox *>())
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
     QCOMPARE(ValueRecord.Kind, vkBits);
@@ -263,7 +266,7 @@ void WindowTest::startsWithoutRunningAHandler()
 
     // Ready for typing over: the focus in the edit box, its text selected.
     QCOMPARE(focused(), QStringLiteral("EdBit"));
-    QCOMPARE(window->EdBit->selectedText(), QStringLiteral("0"));
+    QCOMPARE(window->EdBit()->selectedText(), QStringLiteral("0"));
     QCOMPARE(counter.totalRuns(), 0);
 }
 
@@ -296,9 +299,9 @@ void WindowTest::tabRing()
     QVERIFY(window);
     bringInto(*window, setup);
     if (setup != Setup::None && setup != Setup::NoColour)
-        QCOMPARE(window->RaGrType->itemIndex(), int(coBlau));
+        QCOMPARE(window->RaGrType()->itemIndex(), int(coBlau));
     const ViewState before = captureState(*window);
-    window->EdBit->setFocus(Qt::TabFocusReason);
+    window->EdBit()->setFocus(Qt::TabFocusReason);
     RunCounter counter;
 
     QStringList forward{focused()};
@@ -327,13 +330,13 @@ void WindowTest::clickSelectsInGroupWithoutSelection()
     const auto window = openWindow();
     QVERIFY(window);
     bringInto(*window, Setup::NoColour);
-    QCOMPARE(window->RaGrType->itemIndex(), -1);
+    QCOMPARE(window->RaGrType()->itemIndex(), -1);
     RunCounter counter;
 
     applyEvent(*window, UserEvent::clickColour(coBlau));
 
     QCOMPARE(counter.runs(Handler::RaGrTypeClick) > 0, true);
-    QCOMPARE(window->RaGrType->itemIndex(), int(coBlau));
+    QCOMPARE(window->RaGrType()->itemIndex(), int(coBlau));
     QCOMPARE(focused(), QStringLiteral("RaGrType:Blau"));
 }
 
@@ -358,46 +361,46 @@ void WindowTest::enteringEditBox()
     const auto window = openWindow();
     QVERIFY(window);
     bringInto(*window, Setup::NoColour);
-    QCOMPARE(window->EdBit->text(), QStringLiteral("101"));
+    QCOMPARE(window->EdBit()->text(), QStringLiteral("101"));
 
     if (how == u"Tab") {
-        window->RaGrBoolean->item(1)->setFocus(Qt::TabFocusReason);
+        window->RaGrBoolean()->item(1)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);
     } else if (how == u"Shift+Tab") {
-        window->CkBoxRot->setFocus(Qt::TabFocusReason);
+        window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab, Qt::ShiftModifier);
     } else {
-        window->CkBoxRot->setFocus(Qt::TabFocusReason);
+        window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
         // At the left edge, before the first digit.
-        QTest::mouseClick(window->EdBit, Qt::LeftButton, {},
-                          QPoint(3, window->EdBit->height() / 2));
+        QTest::mouseClick(window->EdBit(), Qt::LeftButton, {},
+                          QPoint(3, window->EdBit()->height() / 2));
     }
 
     QCOMPARE(focused(), QStringLiteral("EdBit"));
-    QCOMPARE(window->EdBit->selectedText(), selected);
+    QCOMPARE(window->EdBit()->selectedText(), selected);
     if (how == u"click")
-        QCOMPARE(window->EdBit->cursorPosition(), 0);
+        QCOMPARE(window->EdBit()->cursorPosition(), 0);
 }
 
 void WindowTest::editBoxTakesFourCharacters()
 {
     const auto window = openWindow();
     QVERIFY(window);
-    QCOMPARE(window->EdBit->maxLength(), 4);
+    QCOMPARE(window->EdBit()->maxLength(), 4);
     TextLog log;
 
     applyEvent(*window, UserEvent::edit(QStringLiteral("101101")));
 
     QVERIFY(!log.runs.isEmpty());
     QCOMPARE(log.runs.first(), QStringLiteral("EdBitChange 1011"));
-    QVERIFY(window->EdBit->text().size() <= 4);
+    QVERIFY(window->EdBit()->text().size() <= 4);
 }
 
 void WindowTest::arrowsBetweenCheckBoxesTickNothing()
 {
     const auto window = openWindow();
     QVERIFY(window);
-    window->CkBoxRot->setFocus(Qt::TabFocusReason);
+    window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
     RunCounter counter;
 
     QStringList down;
@@ -431,7 +434,7 @@ void WindowTest::downOnSelectedItemSelectsNext()
 
     const auto window = openWindow();
     QVERIFY(window);
-    window->EdBit->setFocus(Qt::TabFocusReason);
+    window->EdBit()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 5; ++i)
         press(Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("RaGrType:Rot"));
@@ -636,7 +639,7 @@ void WindowTest::accessibleNamesAndRoles()
     if (path == u"EdBit") {
         const auto labels = iface->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->object(), window->LBits);
+        QCOMPARE(labels.first().first->object(), window->findComponent(u"LBits"));
     }
 }
 
@@ -690,7 +693,7 @@ void WindowTest::assistiveTextEntryRunsChange()
 {
     const auto window = openWindow();
     QVERIFY(window);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window->EdBit);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window->EdBit());
     QVERIFY(iface && iface->editableTextInterface());
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
              QStringLiteral("0"));

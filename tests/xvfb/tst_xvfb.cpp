@@ -7,6 +7,7 @@
 // send the window WM_DELETE_WINDOW; the test sends that message itself.
 
 #include "application.h"
+#include "controls/edit.h"
 #include "menue.h"
 
 #include <QGuiApplication>
@@ -199,7 +200,7 @@ void XvfbTest::startsWithFocusInTheEditBox()
             return app->exit(2);
         active = true;
         focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        selected = window->EdBit->selectedText();
+        selected = window->EdBit()->selectedText();
         frame = window->frameGeometry();
         if (!sendDeleteWindow(quint32(window->winId())))
             app->exit(3);

@@ -1,5 +1,8 @@
 #include "userevent.h"
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "controls/radioitem.h"
 #include "menue.h"
 #include "viewstate.h"
@@ -114,19 +117,19 @@ void applyEvent(TVRekord &window, const UserEvent &event)
 {
     switch (event.type) {
     case UserEvent::Type::Edit:
-        window.EdBit->setFocus(Qt::MouseFocusReason);
-        window.EdBit->selectAll();
+        window.EdBit()->setFocus(Qt::MouseFocusReason);
+        window.EdBit()->selectAll();
         if (event.text.isEmpty())
-            QTest::keyClick(window.EdBit, Qt::Key_Delete);
+            QTest::keyClick(window.EdBit(), Qt::Key_Delete);
         else
-            window.EdBit->insert(event.text); // what a paste does
+            window.EdBit()->insert(event.text); // what a paste does
         break;
     case UserEvent::Type::ClickColour:
-        if (RadioItem *item = window.RaGrType->item(event.index))
+        if (RadioItem *item = window.RaGrType()->item(event.index))
             clickNearIndicator(item);
         break;
     case UserEvent::Type::ClickBoolean:
-        if (RadioItem *item = window.RaGrBoolean->item(event.index))
+        if (RadioItem *item = window.RaGrBoolean()->item(event.index))
             clickNearIndicator(item);
         break;
     case UserEvent::Type::Toggle:

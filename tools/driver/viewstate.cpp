@@ -1,5 +1,8 @@
 #include "viewstate.h"
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "menue.h"
 
 #include <QHash>
@@ -68,9 +71,9 @@ size_t qHash(const ViewState &state, size_t seed) noexcept
 ViewState captureState(const TVRekord &window)
 {
     ViewState state;
-    state.text = window.EdBit->text();
-    state.boolean = window.RaGrBoolean->itemIndex();
-    state.colour = window.RaGrType->itemIndex();
+    state.text = window.EdBit()->text();
+    state.boolean = window.RaGrBoolean()->itemIndex();
+    state.colour = window.RaGrType()->itemIndex();
     for (int i = 0; i < 4; ++i) {
         if (const CheckBox *b = window.colourBox(i); b && b->isChecked())
             state.ticked = static_cast<std::uint8_t>(state.ticked | (1u << i));
@@ -82,12 +85,12 @@ ViewState captureState(const TVRekord &window)
 
 void restoreState(TVRekord &window, const ViewState &state)
 {
-    const QSignalBlocker noChange(window.EdBit);
-    const QSignalBlocker noTypeClick(window.RaGrType);
-    const QSignalBlocker noBooleanClick(window.RaGrBoolean);
-    window.EdBit->setText(state.text);
-    window.RaGrType->setItemIndex(state.colour);
-    window.RaGrBoolean->setItemIndex(state.boolean);
+    const QSignalBlocker noChange(window.EdBit());
+    const QSignalBlocker noTypeClick(window.RaGrType());
+    const QSignalBlocker noBooleanClick(window.RaGrBoolean());
+    window.EdBit()->setText(state.text);
+    window.RaGrType()->setItemIndex(state.colour);
+    window.RaGrBoolean()->setItemIndex(state.boolean);
     for (int i = 0; i < 4; ++i) {
         if (CheckBox *b = window.colourBox(i))
             b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent

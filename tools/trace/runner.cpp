@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include "controls/edit.h"
 #include "menue.h"
 #include "quiz.h"
 #include "runcounter.h"
@@ -64,7 +65,7 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
 
     if (step.action == ScriptStep::Action::Reset) {
         restoreState(window_, start_);
-        window_.EdBit->setFocus(Qt::OtherFocusReason);
+        window_.EdBit()->setFocus(Qt::OtherFocusReason);
         printEndState();
         if (!options_.quiet)
             out_ << '\n';
@@ -106,7 +107,7 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
         out_ << '\n';
     }
     if (quiz_)
-        quiz_->check(options_.quiet ? QString() : indent, window_.EdBit->text());
+        quiz_->check(options_.quiet ? QString() : indent, window_.EdBit()->text());
     if (!options_.quiet)
         out_ << '\n';
 }
@@ -116,7 +117,7 @@ void ScriptRunner::warnAboutLongEdit(const PlannedStep &planned)
     const UserEvent &event = planned.step.event;
     if (planned.step.action != ScriptStep::Action::Event || event.type != UserEvent::Type::Edit)
         return;
-    const int room = window_.EdBit->maxLength();
+    const int room = window_.EdBit()->maxLength();
     if (event.text.size() <= room)
         return;
     err_ << "varianter-trace: " << planned.where << ": warning: \"" << event.text

@@ -1,5 +1,8 @@
 #include "tracer.h"
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
 #include "menue.h"
 #include "viewstate.h"
 
