@@ -4,20 +4,18 @@
 set(VARIANTER_APP_ID "de.varianter.Record")
 set(VARIANTER_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
 
-# The console tool that prints the chain of nested UI updates, when it is part of the build.
-if(TARGET varianter-trace)
-    install(TARGETS varianter-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# The console tool that prints the chain of nested UI updates.
+install(TARGETS varianter-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Windows: resources/varianter.rc names its icon relative to its own folder, but rc.exe
 # looks in the current folder and the /i folders only.
-if(WIN32 AND TARGET varianter)
+if(WIN32)
     set_property(SOURCE "${VARIANTER_RESOURCES}/varianter.rc" TARGET_DIRECTORY varianter
         APPEND PROPERTY INCLUDE_DIRECTORIES "${VARIANTER_RESOURCES}")
 endif()
 
 # macOS: what the bundle's Info.plist says about the program.
-if(APPLE AND TARGET varianter)
+if(APPLE)
     set_target_properties(varianter PROPERTIES
         MACOSX_BUNDLE_GUI_IDENTIFIER "${VARIANTER_APP_ID}"
         MACOSX_BUNDLE_BUNDLE_NAME "varianter Record"

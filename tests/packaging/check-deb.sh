@@ -2,11 +2,11 @@
 # Builds the Debian package from the finished build, unpacks it into a scratch root and
 # checks it as a desktop would use it: the program on PATH, the launcher entry, the theme
 # icons it names, the metainfo, and dependencies on the Qt 6 runtime by package name.
-# Usage: check-deb.sh <cpack> <CPackConfig.cmake> <work dir> <trace expected: 0|1>
+# Usage: check-deb.sh <cpack> <CPackConfig.cmake> <work dir>
 #                     <desktop-file-validate> <appstreamcli> <identify>
 set -euo pipefail
-cpack=$1 config=$2 work=$3 with_trace=$4
-desktop_file_validate=$5 appstreamcli=$6 identify=$7
+cpack=$1 config=$2 work=$3
+desktop_file_validate=$4 appstreamcli=$5 identify=$6
 id=de.varianter.Record
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -43,9 +43,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
 [ -x "$usr/bin/varianter" ] || fail "usr/bin/varianter missing or not executable"
-if [ "$with_trace" = 1 ]; then
-    [ -x "$usr/bin/varianter-trace" ] || fail "usr/bin/varianter-trace missing"
-fi
+[ -x "$usr/bin/varianter-trace" ] || fail "usr/bin/varianter-trace missing"
 
 desktop="$usr/share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "no $desktop"
