@@ -11,6 +11,7 @@
 #include "messageboxcloser.h"
 #include "runcounter.h"
 #include "testwindow.h"
+#include "invariant.h"
 #include "viewstate.h"
 
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "runcounter.h"
 #include "statemap.h"
 #include "userevent.h"
+#include "invariant.h"
 #include "viewstate.h"
 
 #include <QAbstractButton>

@@ -12,6 +12,7 @@
 #include "statemap.h"
 #include "testwindow.h"
 #include "userevent.h"
+#include "invariant.h"
 #include "viewstate.h"
 
 #include <QMessageBox>

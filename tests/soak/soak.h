@@ -3,6 +3,7 @@
 
 #include "runcounter.h"
 #include "userevent.h"
+#include "invariant.h"
 #include "viewstate.h"
 
 #include <QList>

@@ -86,6 +86,8 @@ void TraceScriptTest::skipsBlankAndCommentLines_data()
     QTest::newRow("blanks") << " \t ";
     QTest::newRow("comment") << "# edit 0101 ends at 1";
     QTest::newRow("indented comment") << "   #click Rot";
+    QTest::newRow("comment quoting a trace")
+        << "#     sets EdBit to \"1\", no change \"unterminated";
 }
 
 void TraceScriptTest::skipsBlankAndCommentLines()

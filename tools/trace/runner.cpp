@@ -1,45 +1,17 @@
 #include "runner.h"
 
+#include "chain/chainrecorder.h"
 #include "controls/edit.h"
 #include "menue.h"
 #include "quiz.h"
-#include "runcounter.h"
 #include "tracer.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QStringList>
-#include <memory>
+#include <optional>
 
 namespace
 {
 
 const QString indent = QStringLiteral("  ");
-
-// "EdBitChange 3, UpdateViewsFromBits 2, ..." for the handlers that ran.
-QString runsByHandler(const RunCounter &counter)
-{
-    QStringList parts;
-    for (const Handler h : allHandlers) {
-        if (counter.runs(h) > 0)
-            parts
-                << QStringLiteral("%1 %2").arg(QLatin1String(handlerName(h))).arg(counter.runs(h));
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-// "EdBit", "CkBoxGelb", "RaGrType item Blau".
-QString focusName(const QWidget *widget)
-{
-    if (!widget)
-        return QStringLiteral("nothing");
-    if (!widget->objectName().isEmpty())
-        return widget->objectName();
-    if (const auto *item = qobject_cast<const QAbstractButton *>(widget);
-        item && item->parentWidget() && !item->parentWidget()->objectName().isEmpty())
-        return QStringLiteral("%1 item %2").arg(item->parentWidget()->objectName(), item->text());
-    return QString::fromLatin1(widget->metaObject()->className());
-}
 
 } // namespace
 
@@ -76,10 +48,12 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
         quiz_->ask(options_.quiet ? QString() : indent);
     warnAboutLongEdit(planned);
 
-    RunCounter counter;
-    std::unique_ptr<Tracer> tracer;
-    if (!options_.quiet)
-        tracer = std::make_unique<Tracer>(out_, palette);
+    // Everything the event sets off, printed once it has ended.
+    std::optional<ChainRecorder> recorder;
+    if (!options_.quiet) {
+        recorder.emplace(window_);
+        recorder->beginEvent();
+    }
 
     const bool ticked = captureState(window_).ticked & (1u << step.event.index);
     if (step.action == ScriptStep::Action::Tick && ticked) {
@@ -91,21 +65,13 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
             out_ << indent << colourItemName(step.event.index).toLower()
                  << " is not ticked: nothing happens\n";
     } else {
-        const QWidget *focusBefore = QApplication::focusWidget();
         applyEvent(window_, step.event);
-        const QWidget *focusAfter = QApplication::focusWidget();
-        if (tracer && focusAfter != focusBefore)
-            out_ << indent << "focus now on " << focusName(focusAfter) << '\n';
     }
-    tracer.reset();
 
-    printEndState();
-    if (!options_.quiet) {
-        out_ << indent << "runs: " << counter.totalRuns();
-        if (counter.totalRuns() > 0)
-            out_ << " (" << runsByHandler(counter) << "), deepest nesting: " << counter.maxActive();
-        out_ << '\n';
-    }
+    if (recorder)
+        printTrace(recorder->endEvent(), out_, options_.palette);
+    else
+        printEndState();
     if (quiz_)
         quiz_->check(options_.quiet ? QString() : indent, window_.EdBit()->text());
     if (!options_.quiet)

@@ -192,11 +192,13 @@ QString ScriptStep::toString() const
 
 ParsedLine parseScriptLine(QStringView line)
 {
+    // A comment may hold anything, quotes included: a saved trace does.
+    if (line.trimmed().startsWith(u'#'))
+        return {};
     const Tokens tokens = tokenize(line);
     if (!tokens.error.isEmpty())
         return failure(tokens.errorColumn, tokens.error);
-    if (tokens.list.isEmpty() ||
-        (!tokens.list.first().quoted && tokens.list.first().text.startsWith(QLatin1Char('#'))))
+    if (tokens.list.isEmpty())
         return {};
 
     const Token &word = tokens.list.first();

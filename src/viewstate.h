@@ -27,12 +27,6 @@ ViewState captureState(const TVRekord &window);
 // Puts the controls and ValueRecord into state without running any handler.
 void restoreState(TVRekord &window, const ViewState &state);
 
-// Empty when the readings agree with each other after a user event (text of
-// '0'/'1' only, at most four; enumeration, Boolean and boxes match its value;
-// Kind is vkColourSet; Payload is the ticked set, or 3, 5 or 9 with text "1"
-// and "rot" alone ticked); otherwise what is wrong.
-QString invariantViolation(const ViewState &state);
-
 // Names for printing.
 QString colourItemName(int index);        // "Rot".."Lila", "none" for -1
 QString booleanItemName(int index);       // "False", "True"

@@ -1,14 +1,8 @@
-#include "runcounter.h"
+#include "runtotals.h"
 
 #include <algorithm>
 
-void RunCounter::reset()
-{
-    runs_.fill(0);
-    total_ = active_ = activeChanges_ = maxActive_ = maxChanges_ = 0;
-}
-
-void RunCounter::entered(Handler handler, const QString &)
+void RunTotals::entered(Handler handler)
 {
     ++runs_[index(handler)];
     ++total_;
@@ -17,7 +11,7 @@ void RunCounter::entered(Handler handler, const QString &)
         maxChanges_ = std::max(maxChanges_, ++activeChanges_);
 }
 
-void RunCounter::left(Handler handler, const QString &) noexcept
+void RunTotals::left(Handler handler)
 {
     --active_;
     if (handler == Handler::EdBitChange)
