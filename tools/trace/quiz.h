@@ -18,10 +18,6 @@ public:
     void check(const QString &indent, const QString &actualText);
     void printScore();
 
-    int asked() const { return asked_; }
-    int right() const { return right_; }
-    int guessed() const { return guessed_; }
-
 private:
     QTextStream &in_;
     QTextStream &out_;
