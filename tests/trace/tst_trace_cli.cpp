@@ -55,14 +55,6 @@ bool matchesGolden(const QString &actual, const QString &name, QString *why)
     return false;
 }
 
-int indentOf(const QString &line)
-{
-    int n = 0;
-    while (n < line.size() && line.at(n) == u' ')
-        ++n;
-    return n;
-}
-
 } // namespace
 
 class TraceCliTest : public QObject
@@ -70,7 +62,6 @@ class TraceCliTest : public QObject
     Q_OBJECT
 
 private slots:
-    void editFromStartTakesTheNestedPath();
     void editFromStartMatchesGolden();
     void exploreFindsEveryState();
     void badInputStopsWithOneLine_data();
@@ -83,70 +74,8 @@ private slots:
 
 // From the start state, "0101" (value 5) ends as "1": the enumeration is
 // cleared, the Boolean's click writes "1", whose refresh, nested, selects Gelb
-// and ticks Rot; the outer refresh then finds every box as it wants it.
-void TraceCliTest::editFromStartTakesTheNestedPath()
-{
-    const Run run = runTrace({QStringLiteral("edit 0101")});
-    QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split(u'\n');
-
-    // Each with its depth (two blanks a level, below the event's heading).
-    const QStringList path{
-        QStringLiteral("  EdBitChange begins, EdBit \"0101\""),
-        QStringLiteral("    UpdateViewsFromBits begins, EdBit \"0101\""),
-        QStringLiteral("      sets RaGrType to none (-1)"),
-        QStringLiteral("      sets RaGrBoolean to True (1)"),
-        QStringLiteral("      RaGrBooleanClick begins, EdBit \"0101\""),
-        QStringLiteral("        sets EdBit to \"1\""),
-        QStringLiteral("        EdBitChange begins, EdBit \"1\""),
-        QStringLiteral("          UpdateViewsFromBits begins, EdBit \"1\""),
-        QStringLiteral("            sets RaGrType to Gelb (1)"),
-        QStringLiteral("            RaGrTypeClick begins, EdBit \"1\""),
-        QStringLiteral("            sets CkBoxRot to ticked"),
-        QStringLiteral("            CkBoxGelbClick begins, EdBit \"1\""),
-        QStringLiteral("      RaGrBooleanClick ends, EdBit \"1\""),
-        QStringLiteral("    UpdateViewsFromBits ends, EdBit \"1\""),
-        QStringLiteral("  EdBitChange ends, EdBit \"1\""),
-        QStringLiteral("  => text=\"1\" Boolean=True enumeration=Gelb ticked=rot "
-                       "Kind=vkColourSet Payload=1"),
-    };
-    qsizetype at = 0;
-    for (const QString &step : path) {
-        at = lines.indexOf(step, at);
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing in order: ") + step));
-    }
-
-    // The outer refresh, after the Boolean's click: four boxes, none changed,
-    // and no handler runs from there.
-    const qsizetype clickEnds =
-        lines.indexOf(QStringLiteral("      RaGrBooleanClick ends, EdBit \"1\""));
-    const qsizetype refreshEnds =
-        lines.indexOf(QStringLiteral("    UpdateViewsFromBits ends, EdBit \"1\""), clickEnds);
-    QStringList boxes;
-    for (qsizetype i = clickEnds + 1; i < refreshEnds; ++i) {
-        QVERIFY2(!lines.at(i).contains(QLatin1String(" begins,")), qPrintable(lines.at(i)));
-        if (lines.at(i).trimmed().startsWith(QLatin1String("sets CkBox")))
-            boxes << lines.at(i).trimmed();
-    }
-    QCOMPARE(boxes, (QStringList{QStringLiteral("sets CkBoxRot to ticked, no change"),
-                                 QStringLiteral("sets CkBoxGelb to unticked, no change"),
-                                 QStringLiteral("sets CkBoxBlau to unticked, no change"),
-                                 QStringLiteral("sets CkBoxLila to unticked, no change")}));
-
-    // Every line of the tree is nested by exactly one level per open run.
-    int open = 0;
-    for (const QString &line : lines) {
-        if (line.contains(QLatin1String(" begins, "))) {
-            QCOMPARE(indentOf(line), 2 + 2 * open);
-            ++open;
-        } else if (line.contains(QLatin1String(" ends, "))) {
-            --open;
-            QCOMPARE(indentOf(line), 2 + 2 * open);
-        }
-    }
-    QCOMPARE(open, 0);
-}
-
+// and ticks Rot; the outer refresh then finds every box as it wants it. The
+// golden file pins every line of that path and its nesting.
 void TraceCliTest::editFromStartMatchesGolden()
 {
     const Run run = runTrace({QStringLiteral("edit 0101")});
