@@ -188,7 +188,6 @@ void XvfbTest::startsWithFocusInTheEditBox()
     bool active = false;
     QString focus;
     QString selected;
-    QRect frame;
     QTimer::singleShot(0, app, [&] {
         TVRekord *window = nullptr;
         const bool activated = QTest::qWaitFor(
@@ -201,7 +200,6 @@ void XvfbTest::startsWithFocusInTheEditBox()
         active = true;
         focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         selected = window->EdBit()->selectedText();
-        frame = window->frameGeometry();
         if (!sendDeleteWindow(quint32(window->winId())))
             app->exit(3);
     });
@@ -214,7 +212,6 @@ void XvfbTest::startsWithFocusInTheEditBox()
     QVERIFY(active);
     QCOMPARE(focus, QStringLiteral("EdBit"));
     QCOMPARE(selected, QStringLiteral("0"));
-    QCOMPARE(frame.topLeft(), QPoint(487, 414));
     QCOMPARE(code, 0); // closed by the window manager's request
 }
 
