@@ -1,17 +1,15 @@
 // The handlers' cascade on the real window: where each user event from the
 // three start states ends, how many handler runs it takes, the whole state map
-// reachable from the start, the keyboard's way to the same states, and odd
-// pasted text.
+// reachable from the start, and odd pasted text.
 #include "controls/edit.h"
 #include "menue.h"
 #include "runcounter.h"
 #include "statemap.h"
+#include "testwindow.h"
 #include "userevent.h"
 #include "invariant.h"
 #include "viewstate.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -31,6 +29,8 @@ char *toString(const UserEvent &event)
 
 namespace
 {
+
+using Type = UserEvent::Type;
 
 // The start states: S0 as the window opens, S1 = S0 + edit "1", S2 = S1 + edit "1111".
 enum Start { S0, S1, S2 };
@@ -126,8 +126,6 @@ private slots:
     void click() { checkEvent(); }
     void editPassesThroughTexts();
     void stateMap();
-    void keyboard_data();
-    void keyboard();
     void oddPaste_data();
     void oddPaste();
 
@@ -143,12 +141,8 @@ private:
 
 void CascadeTest::init()
 {
-    ValueRecord = {vkBits, 0}; // the record outlives each window
-    window_ = std::make_unique<TVRekord>();
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_ = openWindow();
+    QVERIFY(window_);
 }
 
 void CascadeTest::cleanup()
@@ -160,9 +154,9 @@ void CascadeTest::cleanup()
 void CascadeTest::reach(Start start)
 {
     if (start >= S1)
-        applyEvent(*window_, UserEvent::edit(QStringLiteral("1")));
+        applyEvent(*window_, {.type = Type::Edit, .text = QStringLiteral("1")});
     if (start >= S2)
-        applyEvent(*window_, UserEvent::edit(QStringLiteral("1111")));
+        applyEvent(*window_, {.type = Type::Edit, .text = QStringLiteral("1111")});
     QCOMPARE(captureState(*window_), startState(start));
 }
 
@@ -208,7 +202,9 @@ void CascadeTest::checkEvent()
 void CascadeTest::edit_data()
 {
     addEventColumns();
-    const auto edit = [](const char *text) { return UserEvent::edit(QString::fromLatin1(text)); };
+    const auto edit = [](const char *text) -> UserEvent {
+        return {.type = Type::Edit, .text = QString::fromLatin1(text)};
+    };
     const ViewState one = settled("1", "True", "Gelb", "rot", 1);
     const ViewState zero = settled("0", "False", "Rot", "none", 0);
 
@@ -250,34 +246,39 @@ void CascadeTest::click_data()
     const ViewState three = settled("11", "True", "Lila", "rot,gelb", 3);
 
     // A click on the selected item runs nothing; S0 keeps Kind vkBits.
-    addRow(S0, UserEvent::clickColour(Rot), startState(S0), noneRun);
-    addRow(S0, UserEvent::clickBoolean(False), startState(S0), noneRun);
-    addRow(S0, UserEvent::clickColour(Gelb), one);
-    addRow(S0, UserEvent::clickColour(Blau), one);
-    addRow(S0, UserEvent::clickColour(Lila), one);
-    addRow(S0, UserEvent::clickBoolean(True), one);
-    addRow(S0, UserEvent::toggle(Rot), one);
-    addRow(S0, UserEvent::toggle(Blau), one, {4, Any, Any, Any, Any});
+    addRow(S0, {.type = Type::ClickColour, .index = Rot}, startState(S0), noneRun);
+    addRow(S0, {.type = Type::ClickBoolean, .index = False}, startState(S0), noneRun);
+    addRow(S0, {.type = Type::ClickColour, .index = Gelb}, one);
+    addRow(S0, {.type = Type::ClickColour, .index = Blau}, one);
+    addRow(S0, {.type = Type::ClickColour, .index = Lila}, one);
+    addRow(S0, {.type = Type::ClickBoolean, .index = True}, one);
+    addRow(S0, {.type = Type::Toggle, .index = Rot}, one);
+    addRow(S0, {.type = Type::Toggle, .index = Blau}, one, {4, Any, Any, Any, Any});
 
-    addRow(S1, UserEvent::clickColour(Gelb), startState(S1), noneRun);
-    addRow(S1, UserEvent::clickBoolean(True), startState(S1), noneRun);
-    addRow(S1, UserEvent::clickColour(Rot), zero);
-    addRow(S1, UserEvent::clickBoolean(False), zero);
-    addRow(S1, UserEvent::clickColour(Lila), three);
-    addRow(S1, UserEvent::clickColour(Blau), settled("1", "True", "Gelb", "rot", 3));
-    addRow(S1, UserEvent::toggle(Rot), zero);
-    addRow(S1, UserEvent::toggle(Gelb), three);
-    addRow(S1, UserEvent::toggle(Blau), settled("101", "True", "none", "rot,blau", 5));
-    addRow(S1, UserEvent::toggle(Lila), settled("1001", "True", "none", "rot,lila", 9));
+    addRow(S1, {.type = Type::ClickColour, .index = Gelb}, startState(S1), noneRun);
+    addRow(S1, {.type = Type::ClickBoolean, .index = True}, startState(S1), noneRun);
+    addRow(S1, {.type = Type::ClickColour, .index = Rot}, zero);
+    addRow(S1, {.type = Type::ClickBoolean, .index = False}, zero);
+    addRow(S1, {.type = Type::ClickColour, .index = Lila}, three);
+    addRow(S1, {.type = Type::ClickColour, .index = Blau}, settled("1", "True", "Gelb", "rot", 3));
+    addRow(S1, {.type = Type::Toggle, .index = Rot}, zero);
+    addRow(S1, {.type = Type::Toggle, .index = Gelb}, three);
+    addRow(S1, {.type = Type::Toggle, .index = Blau},
+           settled("101", "True", "none", "rot,blau", 5));
+    addRow(S1, {.type = Type::Toggle, .index = Lila},
+           settled("1001", "True", "none", "rot,lila", 9));
 
-    addRow(S2, UserEvent::clickBoolean(True), startState(S2), noneRun);
-    addRow(S2, UserEvent::clickBoolean(False), one);
-    addRow(S2, UserEvent::clickColour(Rot), one);
-    addRow(S2, UserEvent::clickColour(Gelb), one);
-    addRow(S2, UserEvent::clickColour(Blau), settled("10", "True", "Blau", "gelb", 2));
-    addRow(S2, UserEvent::clickColour(Lila), three);
-    addRow(S2, UserEvent::toggle(Rot), settled("1110", "True", "none", "gelb,blau,lila", 14));
-    addRow(S2, UserEvent::toggle(Lila), settled("111", "True", "none", "rot,gelb,blau", 7));
+    addRow(S2, {.type = Type::ClickBoolean, .index = True}, startState(S2), noneRun);
+    addRow(S2, {.type = Type::ClickBoolean, .index = False}, one);
+    addRow(S2, {.type = Type::ClickColour, .index = Rot}, one);
+    addRow(S2, {.type = Type::ClickColour, .index = Gelb}, one);
+    addRow(S2, {.type = Type::ClickColour, .index = Blau},
+           settled("10", "True", "Blau", "gelb", 2));
+    addRow(S2, {.type = Type::ClickColour, .index = Lila}, three);
+    addRow(S2, {.type = Type::Toggle, .index = Rot},
+           settled("1110", "True", "none", "gelb,blau,lila", 14));
+    addRow(S2, {.type = Type::Toggle, .index = Lila},
+           settled("111", "True", "none", "rot,gelb,blau", 7));
 }
 
 // The nested runs of one edit, step by step: each cleaned or rewritten text
@@ -286,7 +287,7 @@ void CascadeTest::editPassesThroughTexts()
 {
     reach(S1);
     ChangeEntries entries;
-    applyEvent(*window_, UserEvent::edit(QStringLiteral("110")));
+    applyEvent(*window_, {.type = Type::Edit, .text = QStringLiteral("110")});
     QCOMPARE(entries.texts, QStringList({"110", "0", "10", "1", "11", "1", "101"}));
     QCOMPARE(window_->EdBit()->text(), QStringLiteral("101"));
 }
@@ -312,7 +313,7 @@ void CascadeTest::stateMap()
         maxRuns = std::max(maxRuns, t.runs);
         maxActive = std::max(maxActive, t.maxActive);
         maxChanges = std::max(maxChanges, t.maxActiveChanges);
-        if (t.event.type == UserEvent::Type::Edit && onlyBits(t.event.text)) {
+        if (t.event.type == Type::Edit && onlyBits(t.event.text)) {
             maxBitRuns = std::max(maxBitRuns, t.runs);
             maxBitActive = std::max(maxBitActive, t.maxActive);
             maxBitChanges = std::max(maxBitChanges, t.maxActiveChanges);
@@ -320,8 +321,7 @@ void CascadeTest::stateMap()
 
         // The same text again changes no control; it settles the record on the
         // ticked set.
-        if (t.event.type == UserEvent::Type::Edit && !t.event.text.isEmpty() &&
-            t.event.text == from.text) {
+        if (t.event.type == Type::Edit && !t.event.text.isEmpty() && t.event.text == from.text) {
             ViewState expected = from;
             expected.kind = vkColourSet;
             expected.payload = from.ticked;
@@ -330,8 +330,8 @@ void CascadeTest::stateMap()
         }
         // A click on the selected item runs nothing.
         const bool onSelected =
-            (t.event.type == UserEvent::Type::ClickColour && t.event.index == from.colour) ||
-            (t.event.type == UserEvent::Type::ClickBoolean && t.event.index == from.boolean);
+            (t.event.type == Type::ClickColour && t.event.index == from.colour) ||
+            (t.event.type == Type::ClickBoolean && t.event.index == from.boolean);
         if (onSelected)
             QVERIFY2(t.runs == 0 && t.to == t.from, qPrintable(where));
     }
@@ -342,75 +342,6 @@ void CascadeTest::stateMap()
     QCOMPARE(maxBitChanges, 5);
     QCOMPARE(maxBitActive, 15);
     QCOMPARE(maxBitRuns, 29);
-}
-
-// Keys reach the states clicks reach. The focus gets there the user's way:
-// Tab from the bit box, or a click on the selected item, which runs nothing.
-void CascadeTest::keyboard_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QList<UserEvent>>("focusSteps");
-    QTest::addColumn<QString>("focused");
-    QTest::addColumn<QList<UserEvent>>("keys");
-    QTest::addColumn<UserEvent>("sameAs");
-    enum { Rot, Gelb, Blau, Lila };
-    enum { False, True };
-    const auto key = [](Qt::Key k) { return UserEvent::keyPress(k); };
-    const auto tabs = [&](int n) { return QList<UserEvent>(n, key(Qt::Key_Tab)); };
-
-    QTest::newRow("S0 Down from Rot") << int(S0) << QList{UserEvent::clickColour(Rot)} << "Rot"
-                                      << QList{key(Qt::Key_Down)} << UserEvent::clickColour(Gelb);
-    QTest::newRow("S0 Up from Rot wraps") << int(S0) << QList{UserEvent::clickColour(Rot)} << "Rot"
-                                          << QList{key(Qt::Key_Up)} << UserEvent::clickColour(Lila);
-    QTest::newRow("S0 Space on rot")
-        << int(S0) << tabs(1) << "rot" << QList{key(Qt::Key_Space)} << UserEvent::toggle(Rot);
-    QTest::newRow("S1 Space on blau")
-        << int(S1) << tabs(3) << "blau" << QList{key(Qt::Key_Space)} << UserEvent::toggle(Blau);
-    // Arrows only move the focus among the boxes: Up from rot wraps to lila.
-    QTest::newRow("S1 Up from rot, Space")
-        << int(S1) << tabs(1) << "rot" << QList{key(Qt::Key_Up), key(Qt::Key_Space)}
-        << UserEvent::toggle(Lila);
-    // The selected item is the group's tab stop.
-    QTest::newRow("S1 Tab to Gelb, Down")
-        << int(S1) << tabs(5) << "Gelb" << QList{key(Qt::Key_Down)} << UserEvent::clickColour(Blau);
-    // No colour selected: Tab passes over the group.
-    QTest::newRow("S2 Tab to True, Up")
-        << int(S2) << tabs(5) << "True" << QList{key(Qt::Key_Up)} << UserEvent::clickBoolean(False);
-    QTest::newRow("S2 Down from True wraps")
-        << int(S2) << QList{UserEvent::clickBoolean(True)} << "True" << QList{key(Qt::Key_Down)}
-        << UserEvent::clickBoolean(False);
-}
-
-void CascadeTest::keyboard()
-{
-    QFETCH(int, start);
-    QFETCH(QList<UserEvent>, focusSteps);
-    QFETCH(QString, focused);
-    QFETCH(QList<UserEvent>, keys);
-    QFETCH(UserEvent, sameAs);
-
-    reach(Start(start));
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(QApplication::focusWidget(), window_->EdBit());
-    {
-        RunCounter counter;
-        for (const UserEvent &step : focusSteps)
-            applyEvent(*window_, step);
-        QCOMPARE(counter.totalRuns(), 0);
-    }
-    const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
-    QVERIFY(button);
-    QCOMPARE(button->text(), focused);
-
-    for (const UserEvent &k : keys)
-        applyEvent(*window_, k);
-    const ViewState byKeys = captureState(*window_);
-    QVERIFY(byKeys != startState(Start(start)));
-
-    restoreState(*window_, startState(Start(start)));
-    applyEvent(*window_, sameAs);
-    QCOMPARE(byKeys, captureState(*window_));
 }
 
 // Pasted text that is not bits ends as a clean bit text with views that agree.
@@ -444,14 +375,14 @@ void CascadeTest::oddPaste()
     reach(Start(start));
     if (QTest::currentTestFailed())
         return;
-    applyEvent(*window_, UserEvent::edit(text));
+    applyEvent(*window_, {.type = Type::Edit, .text = text});
     const ViewState end = captureState(*window_);
     const QString violation = invariantViolation(end);
     QVERIFY2(violation.isEmpty(), qPrintable(end.toString() + QStringLiteral(": ") + violation));
 
     if (!sameAs.isEmpty()) {
         restoreState(*window_, startState(Start(start)));
-        applyEvent(*window_, UserEvent::edit(sameAs));
+        applyEvent(*window_, {.type = Type::Edit, .text = sameAs});
         QCOMPARE(end, captureState(*window_));
     }
 }

@@ -1,8 +1,9 @@
-// An exception thrown by a handler run at any depth of the cascade: the user
-// sees one error box, the runs already started are left, the window keeps the
-// state reached up to the failure and goes on working. The event is the one
-// that nests deepest of all the window's single events, delivered as real input
-// through VarianterApplication.
+// An exception thrown by a handler run: the user sees one error box, the runs
+// already started are left, the window keeps the state reached up to the
+// failure and goes on working. Thrown from each kind of input (typing, an arrow
+// key in a radio group, Space on a check box), as a std::exception and as
+// anything else, and at every depth of the event that nests deepest of all the
+// window's single events; delivered as real input through VarianterApplication.
 
 #include "application.h"
 #include "controls/edit.h"
@@ -15,6 +16,7 @@
 #include "invariant.h"
 #include "viewstate.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -24,18 +26,71 @@
 namespace
 {
 
+using Type = UserEvent::Type;
+
 // As applyEvent(), but an edit arrives as keys too (select all, then Ctrl+V or
 // Delete), so that every part of it passes the application's event handling.
 void deliver(TVRekord &window, const UserEvent &event)
 {
-    if (event.type != UserEvent::Type::Edit)
+    if (event.type != Type::Edit)
         return applyEvent(window, event);
     window.EdBit()->setFocus(Qt::MouseFocusReason);
     window.EdBit()->selectAll();
     if (event.text.isEmpty())
         QTest::keyClick(window.EdBit(), Qt::Key_Delete);
     else
-        applyEvent(window, UserEvent::paste(event.text));
+        applyEvent(window, {.type = Type::Paste, .text = event.text});
+}
+
+// Makes the run of one handler fail as it starts, once.
+class FailingHandler : public HandlerObserver
+{
+public:
+    FailingHandler(Handler failing, bool standard) : failing_(failing), standard_(standard) {}
+
+    void entered(Handler handler, const QString &) override
+    {
+        if (armed && handler == failing_) {
+            armed = false;
+            ++failures;
+            if (standard_)
+                throw std::runtime_error("Disk full while writing the record");
+            throw 42;
+        }
+        ++active;
+    }
+    void left(Handler, const QString &) noexcept override { --active; }
+
+    bool armed = true;
+    int failures = 0;
+    int active = 0;
+
+private:
+    Handler failing_;
+    bool standard_;
+    ObserverScope scope_{*this};
+};
+
+// After a failed event: the one box said so as an error, titled with the
+// program's name, above the window; then the window is active again and takes
+// the next events as usual: the cascade runs in full, the readings agree, and
+// no other box appears.
+void checkGoesOn(TVRekord &window, const MessageBoxCloser &closer, const QList<UserEvent> &next)
+{
+    QCOMPARE(closer.shown(), 1);
+    QCOMPARE(closer.icon, QMessageBox::Critical);
+    QCOMPARE(closer.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(closer.title, VarianterApplication::title());
+    QVERIFY(!closer.watchedActiveWhileShown);
+    QTRY_VERIFY(window.isActiveWindow());
+    for (const UserEvent &event : next) {
+        RunCounter counter;
+        deliver(window, event);
+        QVERIFY(counter.totalRuns() > 0);
+        QCOMPARE(counter.active(), 0);
+        QCOMPARE(invariantViolation(captureState(window)), QString());
+    }
+    QCOMPARE(closer.shown(), 1);
 }
 
 // The state of the window as each handler run starts, with its depth.
@@ -87,12 +142,17 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Handler)
+Q_DECLARE_METATYPE(UserEvent)
+
 class FaultTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void exceptionFromEachInput_data();
+    void exceptionFromEachInput();
     void exceptionAtEveryDepth();
 
 private:
@@ -117,6 +177,77 @@ void FaultTest::initTestCase()
     QVERIFY(deepest_.maxActive >= 8);
 }
 
+void FaultTest::exceptionFromEachInput_data()
+{
+    QTest::addColumn<Handler>("failing");
+    QTest::addColumn<bool>("standard");               // a std::exception, or something else
+    QTest::addColumn<QList<UserEvent>>("focusSteps"); // from the opening state
+    QTest::addColumn<UserEvent>("key");
+    QTest::addColumn<QString>("reached"); // the state the failure leaves
+    QTest::addColumn<QString>("focus");
+    const QList<UserEvent> typing; // the bit box has the focus, its text selected
+    const QList<UserEvent> onRot{{.type = Type::ClickColour, .index = coRot}}; // runs nothing
+    const QList<UserEvent> onBlau(3, {.type = Type::Key, .key = Qt::Key_Tab});
+
+    // What ran before the failure stays; nothing after it happens.
+    QTest::newRow("first nested run, typing")
+        << Handler::UpdateViewsFromBits << true << typing
+        << UserEvent{.type = Type::Key, .text = QStringLiteral("1")}
+        << "text=\"1\" Boolean=False enumeration=Rot ticked=none Kind=vkBits Payload=0"
+        << "EdBit";
+    QTest::newRow("three runs deep, typing")
+        << Handler::RaGrBooleanClick << true << typing
+        << UserEvent{.type = Type::Key, .text = QStringLiteral("1")}
+        << "text=\"1\" Boolean=True enumeration=Gelb ticked=none Kind=vkBoolean Payload=1"
+        << "EdBit";
+    QTest::newRow("arrow key in the radio group")
+        << Handler::RaGrTypeClick << true << onRot
+        << UserEvent{.type = Type::Key, .key = Qt::Key_Down}
+        << "text=\"0\" Boolean=False enumeration=Gelb ticked=none Kind=vkBits Payload=0"
+        << "Gelb";
+    QTest::newRow("Space on a check box, not a std::exception")
+        << Handler::CkBoxGelbClick << false << onBlau
+        << UserEvent{.type = Type::Key, .key = Qt::Key_Space}
+        << "text=\"0\" Boolean=False enumeration=Rot ticked=blau Kind=vkBits Payload=0"
+        << "CkBoxBlau";
+}
+
+void FaultTest::exceptionFromEachInput()
+{
+    QFETCH(Handler, failing);
+    QFETCH(bool, standard);
+    QFETCH(QList<UserEvent>, focusSteps);
+    QFETCH(UserEvent, key);
+    QFETCH(QString, reached);
+    QFETCH(QString, focus);
+
+    const auto window = openWindow();
+    QVERIFY(window);
+    for (const UserEvent &step : focusSteps)
+        applyEvent(*window, step);
+    MessageBoxCloser closer(window.get());
+    {
+        FailingHandler failure(failing, standard);
+        applyEvent(*window, key);
+        QCOMPARE(failure.failures, 1);
+        QCOMPARE(failure.active, 0); // every run that had started was left
+    }
+    if (standard)
+        QCOMPARE(closer.texts.value(0), QStringLiteral("Disk full while writing the record"));
+    else
+        QVERIFY(!closer.texts.value(0).isEmpty());
+    QCOMPARE(captureState(*window).toString(), reached);
+
+    // Back where the user was.
+    QTRY_VERIFY(window->isActiveWindow());
+    const QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName().isEmpty() ? focused->property("text").toString()
+                                             : focused->objectName(),
+             focus);
+    checkGoesOn(*window, closer, {{.type = Type::Edit, .text = QStringLiteral("0")}});
+}
+
 void FaultTest::exceptionAtEveryDepth()
 {
     // Where the undisturbed event is at each depth.
@@ -136,7 +267,7 @@ void FaultTest::exceptionAtEveryDepth()
         const auto window = openWindow();
         QVERIFY(window);
         restoreState(*window, start_);
-        MessageBoxCloser closer;
+        MessageBoxCloser closer(window.get());
         {
             FailAtDepth failure(depth);
             RunCounter counter; // installed later, so told of the failing start first
@@ -145,10 +276,8 @@ void FaultTest::exceptionAtEveryDepth()
             QVERIFY2(failure.active == 0, where);   // every run started was left
             QVERIFY2(counter.active() == 0, where); // ... as every observer sees it
         }
-        QCOMPARE(closer.texts.size(), 1);
-        QVERIFY2(closer.texts.first().endsWith(QStringLiteral(" failed at depth %1").arg(depth)),
-                 qPrintable(closer.texts.first()));
-        QCOMPARE(closer.icon, QMessageBox::Critical);
+        QVERIFY2(closer.texts.value(0).endsWith(QStringLiteral(" failed at depth %1").arg(depth)),
+                 qPrintable(closer.texts.value(0)));
 
         // Nothing after the failure happened, nothing before it was undone.
         QVERIFY2(captureState(*window) == reached.at(depth - 1),
@@ -156,18 +285,14 @@ void FaultTest::exceptionAtEveryDepth()
                                 .arg(where, captureState(*window).toString(),
                                      reached.at(depth - 1).toString())));
 
-        // The window is back and takes the next events as usual: the cascade
-        // runs in full and the readings agree again.
-        QTRY_VERIFY2(window->isActiveWindow(), where);
-        for (const UserEvent &next :
-             {UserEvent::edit(QStringLiteral("101")), UserEvent::toggle(coLila), deepest_.event}) {
-            RunCounter counter;
-            deliver(*window, next);
-            QVERIFY2(counter.totalRuns() > 0, where);
-            QCOMPARE(counter.active(), 0);
-            QCOMPARE(invariantViolation(captureState(*window)), QString());
+        checkGoesOn(*window, closer,
+                    {{.type = Type::Edit, .text = QStringLiteral("101")},
+                     {.type = Type::Toggle, .index = coLila},
+                     deepest_.event});
+        if (QTest::currentTestFailed()) {
+            qWarning("the window did not go on after the failure at %s", where.constData());
+            return;
         }
-        QCOMPARE(closer.texts.size(), 1);
     }
 }
 

@@ -1,16 +1,18 @@
 #include "soak.h"
 
 #include "menue.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QTest>
 #include <array>
 #include <unistd.h>
 
 namespace
 {
+
+using Type = UserEvent::Type;
 
 constexpr int maxActiveChanges = 6;
 constexpr int maxActive = 16;
@@ -97,20 +99,20 @@ UserEvent EventSource::next()
 {
     const int r = below(100);
     if (r < 25)
-        return UserEvent::typeText(randomCharacter());
+        return {.type = Type::Key, .text = randomCharacter()};
     if (r < 42) {
         const KeyChoice &k = keys[static_cast<std::size_t>(below(int(keys.size())))];
-        return UserEvent::keyPress(k.key, k.modifiers);
+        return {.type = Type::Key, .key = k.key, .modifiers = k.modifiers};
     }
     if (r < 54)
-        return UserEvent::paste(randomText());
+        return {.type = Type::Paste, .text = randomText()};
     if (r < 64)
-        return UserEvent::edit(randomText());
+        return {.type = Type::Edit, .text = randomText()};
     if (r < 74)
-        return UserEvent::clickColour(below(4));
+        return {.type = Type::ClickColour, .index = below(4)};
     if (r < 82)
-        return UserEvent::clickBoolean(below(2));
-    return UserEvent::toggle(below(4));
+        return {.type = Type::ClickBoolean, .index = below(2)};
+    return {.type = Type::Toggle, .index = below(4)};
 }
 
 QString soakViolation(const EventOutcome &outcome)
@@ -131,12 +133,9 @@ QString soakViolation(const EventOutcome &outcome)
 
 Session::Session()
 {
-    ValueRecord = TValueRecord{vkBits, 0};
     QGuiApplication::clipboard()->clear();
-    window_ = std::make_unique<TVRekord>();
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    window_ = openWindow();
+    if (!window_)
         qFatal("the window did not become active");
 }
 

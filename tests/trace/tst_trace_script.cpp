@@ -10,6 +10,8 @@ Q_DECLARE_METATYPE(ScriptStep)
 namespace
 {
 
+using Type = UserEvent::Type;
+
 ScriptStep asStep(const UserEvent &e)
 {
     return ScriptStep{ScriptStep::Action::Event, e};
@@ -36,34 +38,45 @@ void TraceScriptTest::parsesSteps_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<ScriptStep>("step");
 
-    QTest::newRow("edit") << "edit 0101" << asStep(UserEvent::edit("0101"));
-    QTest::newRow("edit quoted") << "edit \"0101\"" << asStep(UserEvent::edit("0101"));
-    QTest::newRow("edit empty") << "edit \"\"" << asStep(UserEvent::edit(QString()));
-    QTest::newRow("edit with blank") << "edit \"1 0\"" << asStep(UserEvent::edit("1 0"));
-    QTest::newRow("edit escapes") << R"(edit "a\"b\\")" << asStep(UserEvent::edit(R"(a"b\)"));
-    QTest::newRow("edit other characters") << "edit x1y" << asStep(UserEvent::edit("x1y"));
-    QTest::newRow("edit longer than the box") << "edit 010101" << asStep(UserEvent::edit("010101"));
-    QTest::newRow("edit blanks around") << "  edit\t01  " << asStep(UserEvent::edit("01"));
-    QTest::newRow("command in capitals") << "EDIT 1" << asStep(UserEvent::edit("1"));
-    QTest::newRow("click colour") << "click Blau" << asStep(UserEvent::clickColour(2));
-    QTest::newRow("click colour lower case") << "click lila" << asStep(UserEvent::clickColour(3));
-    QTest::newRow("click False") << "click False" << asStep(UserEvent::clickBoolean(0));
-    QTest::newRow("click true") << "click TRUE" << asStep(UserEvent::clickBoolean(1));
-    QTest::newRow("toggle") << "toggle gelb" << asStep(UserEvent::toggle(1));
+    QTest::newRow("edit") << "edit 0101" << asStep({.type = Type::Edit, .text = "0101"});
+    QTest::newRow("edit quoted") << "edit \"0101\"" << asStep({.type = Type::Edit, .text = "0101"});
+    QTest::newRow("edit empty") << "edit \"\"" << asStep({.type = Type::Edit});
+    QTest::newRow("edit with blank")
+        << "edit \"1 0\"" << asStep({.type = Type::Edit, .text = "1 0"});
+    QTest::newRow("edit escapes") << R"(edit "a\"b\\")"
+                                  << asStep({.type = Type::Edit, .text = R"(a"b\)"});
+    QTest::newRow("edit other characters")
+        << "edit x1y" << asStep({.type = Type::Edit, .text = "x1y"});
+    QTest::newRow("edit longer than the box")
+        << "edit 010101" << asStep({.type = Type::Edit, .text = "010101"});
+    QTest::newRow("edit blanks around")
+        << "  edit\t01  " << asStep({.type = Type::Edit, .text = "01"});
+    QTest::newRow("command in capitals") << "EDIT 1" << asStep({.type = Type::Edit, .text = "1"});
+    QTest::newRow("click colour") << "click Blau"
+                                  << asStep({.type = Type::ClickColour, .index = 2});
+    QTest::newRow("click colour lower case")
+        << "click lila" << asStep({.type = Type::ClickColour, .index = 3});
+    QTest::newRow("click False") << "click False"
+                                 << asStep({.type = Type::ClickBoolean, .index = 0});
+    QTest::newRow("click true") << "click TRUE" << asStep({.type = Type::ClickBoolean, .index = 1});
+    QTest::newRow("toggle") << "toggle gelb" << asStep({.type = Type::Toggle, .index = 1});
     QTest::newRow("tick") << "tick Rot"
-                          << ScriptStep{ScriptStep::Action::Tick, UserEvent::toggle(0)};
+                          << ScriptStep{ScriptStep::Action::Tick,
+                                        UserEvent{.type = Type::Toggle, .index = 0}};
     QTest::newRow("untick") << "untick lila"
-                            << ScriptStep{ScriptStep::Action::Untick, UserEvent::toggle(3)};
-    QTest::newRow("key Tab") << "key Tab" << asStep(UserEvent::keyPress(Qt::Key_Tab));
+                            << ScriptStep{ScriptStep::Action::Untick,
+                                          UserEvent{.type = Type::Toggle, .index = 3}};
+    QTest::newRow("key Tab") << "key Tab" << asStep({.type = Type::Key, .key = Qt::Key_Tab});
     QTest::newRow("key Shift+Tab")
-        << "key Shift+Tab" << asStep(UserEvent::keyPress(Qt::Key_Tab, Qt::ShiftModifier));
+        << "key Shift+Tab"
+        << asStep({.type = Type::Key, .key = Qt::Key_Tab, .modifiers = Qt::ShiftModifier});
     QTest::newRow("key space lower case")
-        << "key space" << asStep(UserEvent::keyPress(Qt::Key_Space));
-    QTest::newRow("key digit") << "key 1" << asStep(UserEvent::keyPress(Qt::Key_1));
-    QTest::newRow("key letter") << "key a" << asStep(UserEvent::keyPress(Qt::Key_A));
-    QTest::newRow("key arrow") << "key Down" << asStep(UserEvent::keyPress(Qt::Key_Down));
+        << "key space" << asStep({.type = Type::Key, .key = Qt::Key_Space});
+    QTest::newRow("key digit") << "key 1" << asStep({.type = Type::Key, .key = Qt::Key_1});
+    QTest::newRow("key letter") << "key a" << asStep({.type = Type::Key, .key = Qt::Key_A});
+    QTest::newRow("key arrow") << "key Down" << asStep({.type = Type::Key, .key = Qt::Key_Down});
     QTest::newRow("key Backspace")
-        << "key Backspace" << asStep(UserEvent::keyPress(Qt::Key_Backspace));
+        << "key Backspace" << asStep({.type = Type::Key, .key = Qt::Key_Backspace});
     QTest::newRow("reset") << "reset" << ScriptStep{ScriptStep::Action::Reset, {}};
 }
 
@@ -140,9 +153,10 @@ void TraceScriptTest::rejectsMistakes()
 void TraceScriptTest::everySingleEventReadsBackFromItsText()
 {
     QList<UserEvent> events = allSingleEvents();
-    events << UserEvent::edit(QStringLiteral(R"(say "1\")"))
-           << UserEvent::keyPress(Qt::Key_Tab, Qt::ShiftModifier) << UserEvent::keyPress(Qt::Key_Up)
-           << UserEvent::keyPress(Qt::Key_Space);
+    events << UserEvent{.type = Type::Edit, .text = QStringLiteral(R"(say "1\")")}
+           << UserEvent{.type = Type::Key, .key = Qt::Key_Tab, .modifiers = Qt::ShiftModifier}
+           << UserEvent{.type = Type::Key, .key = Qt::Key_Up}
+           << UserEvent{.type = Type::Key, .key = Qt::Key_Space};
     for (const UserEvent &e : events) {
         const QString line = asStep(e).toString();
         const ParsedLine parsed = parseScriptLine(line);

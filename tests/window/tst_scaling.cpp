@@ -1,13 +1,14 @@
-// The window at 120 dpi (run with QT_SCALE_FACTOR=1.25): the layout keeps its
-// logical coordinates and is drawn with 1.25 device pixels per pixel.
+// The window at 120 dpi (run with QT_SCALE_FACTOR=1.25): the layout keeps the
+// form's logical coordinates and is drawn with 1.25 device pixels per pixel.
 
-#include "controls/checkbox.h"
-#include "controls/edit.h"
-#include "controls/radiogroup.h"
+#include "formfile.h"
 #include "menue.h"
+#include "testwindow.h"
 
+#include <QFontInfo>
 #include <QPixmap>
 #include <QTest>
+#include <cmath>
 
 class ScalingTest : public QObject
 {
@@ -19,25 +20,29 @@ private slots:
 
 void ScalingTest::layoutScalesAsAWhole()
 {
+    constexpr double scale = 1.25;
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.25"));
-    ValueRecord = {vkBits, 0};
-    TVRekord window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(window->devicePixelRatio(), scale);
 
-    QCOMPARE(window.devicePixelRatio(), 1.25);
-    QCOMPARE(window.size(), QSize(440, 294));
-    QCOMPARE(window.pos(), QPoint(487, 414));
-    QCOMPARE(window.EdBit()->geometry(), QRect(168, 80, 193, 21));
-    QCOMPARE(window.colourBox(coLila)->geometry(), QRect(16, 120, 73, 17));
-    QCOMPARE(window.RaGrBoolean()->geometry(), QRect(16, 152, 113, 121));
-    QCOMPARE(QFontInfo(window.font()).pixelSize(), 11); // logical pixels
+    const QList<FormWidget> form = readForm();
+    const QSize size = form.first().geometry.size();
+    QCOMPARE(window->size(), size);
+    for (const FormWidget &control : form.mid(1)) {
+        const QWidget *widget = window->findComponent(control.name);
+        QVERIFY2(widget, qPrintable(control.name));
+        QCOMPARE(widget->geometry(), control.geometry);
+    }
+    QCOMPARE(QFontInfo(window->font()).pixelSize(), 11); // logical pixels
 
-    const QPixmap picture = window.grab();
-    QCOMPARE(picture.devicePixelRatio(), 1.25);
-    QCOMPARE(picture.size(), QSize(550, 368));
-    QCOMPARE(picture.deviceIndependentSize(), QSizeF(440, 294.4));
+    // Drawn whole: the device pixels cover the logical size, rounded up.
+    const QPixmap picture = window->grab();
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    const QSize devicePixels(int(std::ceil(size.width() * scale)),
+                             int(std::ceil(size.height() * scale)));
+    QCOMPARE(picture.size(), devicePixels);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(devicePixels) / scale);
 }
 
 QTEST_MAIN(ScalingTest)

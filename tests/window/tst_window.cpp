@@ -1,10 +1,12 @@
-// The real window TVRekord: how it is built, what it looks like at the start,
-// and how the keyboard, the mouse, name lookup and assistive technology reach it.
+// The real window TVRekord: how it is built from its form, what it looks like at
+// the start, and how the keyboard, the mouse, name lookup and assistive
+// technology reach it.
 
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
+#include "formfile.h"
 #include "menue.h"
 #include "runcounter.h"
 #include "testwindow.h"
@@ -21,6 +23,8 @@
 
 namespace
 {
+
+using Type = UserEvent::Type;
 
 // The component name, or "<group>:<caption>" for a radio item.
 QString describe(const QWidget *widget)
@@ -72,6 +76,31 @@ private:
     ObserverScope scope_{*this};
 };
 
+// What a series of user inputs did: each state it changed to, the handler runs
+// with the bit text each started with, and where the focus ended.
+struct Outcome {
+    QStringList states;
+    QStringList runs;
+    QString focus;
+};
+
+template <typename Input> Outcome record(TVRekord &window, qsizetype count, Input input)
+{
+    Outcome outcome;
+    const TextLog log;
+    QString last = captureState(window).toString();
+    for (qsizetype i = 0; i < count; ++i) {
+        input(int(i));
+        const QString now = captureState(window).toString();
+        if (now != last)
+            outcome.states << now;
+        last = now;
+    }
+    outcome.runs = log.runs;
+    outcome.focus = focused();
+    return outcome;
+}
+
 // Ways a test brings the window into a state, as a user does. Each edit is one
 // change of the text; from the start state "1" comes first, as "101" or "11"
 // typed over "0" would be turned into something else by the handlers.
@@ -88,7 +117,7 @@ enum class Setup {
 void edit(TVRekord &window, const QStringList &texts)
 {
     for (const QString &text : texts)
-        applyEvent(window, UserEvent::edit(text));
+        applyEvent(window, {.type = Type::Edit, .text = text});
 }
 
 void bringInto(TVRekord &window, Setup setup)
@@ -104,11 +133,11 @@ void bringInto(TVRekord &window, Setup setup)
         break;
     case Setup::BlauByClick:
         edit(window, {"1", "101"});
-        applyEvent(window, UserEvent::clickColour(coBlau));
+        applyEvent(window, {.type = Type::ClickColour, .index = coBlau});
         break;
     case Setup::BlauByBox:
         edit(window, {"1", "11"});
-        applyEvent(window, UserEvent::toggle(coRot));
+        applyEvent(window, {.type = Type::Toggle, .index = coRot});
         break;
     case Setup::BlauByArrow:
         edit(window, {"1", "11"});
@@ -125,6 +154,7 @@ void bringInto(TVRekord &window, Setup setup)
 
 } // namespace
 
+Q_DECLARE_METATYPE(FormWidget)
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(UserEvent)
 
@@ -144,77 +174,43 @@ private slots:
     void enteringEditBox();
     void editBoxTakesFourCharacters();
     void arrowsBetweenCheckBoxesTickNothing();
-    void downOnSelectedItemSelectsNext();
-    void spaceTogglesLikeAClick_data();
-    void spaceTogglesLikeAClick();
+    void inputActsLikeAClick_data();
+    void inputActsLikeAClick();
     void altLetterDoesNothing_data();
     void altLetterDoesNothing();
     void findComponent_data();
     void findComponent();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
-    void assistiveActionsActLikeClicks_data();
-    void assistiveActionsActLikeClicks();
     void assistiveTextEntryRunsChange();
 };
 
+// Every control of the form is in the window as the form describes it; the
+// controls' texts, places and sizes are written down in the form alone.
 void WindowTest::controls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("parentName");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-
-    const QString window = QStringLiteral("VRekord");
-    QTest::newRow("PBeschriftung") << "PBeschriftung"
-                                   << "QLabel" << window << QRect(16, 16, 409, 41)
-                                   << "Bit-Darstellung von Boolean / Aufzählungstyp / Menge";
-    QTest::newRow("LBits") << "LBits"
-                           << "QLabel" << window << QRect(104, 80, 20, 13) << "Bits:";
-    QTest::newRow("EdBit") << "EdBit"
-                           << "Edit" << window << QRect(168, 80, 193, 21) << "0";
-    QTest::newRow("GrBoxMenge") << "GrBoxMenge"
-                                << "QGroupBox" << window << QRect(296, 120, 129, 153)
-                                << "Set of ...";
-    QTest::newRow("CkBoxRot") << "CkBoxRot"
-                              << "CheckBox"
-                              << "GrBoxMenge" << QRect(16, 24, 81, 17) << "rot";
-    QTest::newRow("CkBoxGelb") << "CkBoxGelb"
-                               << "CheckBox"
-                               << "GrBoxMenge" << QRect(16, 56, 81, 17) << "gelb";
-    QTest::newRow("CkBoxBlau") << "CkBoxBlau"
-                               << "CheckBox"
-                               << "GrBoxMenge" << QRect(16, 88, 73, 17) << "blau";
-    QTest::newRow("CkBoxLila") << "CkBoxLila"
-                               << "CheckBox"
-                               << "GrBoxMenge" << QRect(16, 120, 73, 17) << "lila";
-    QTest::newRow("RaGrType") << "RaGrType"
-                              << "RadioGroup" << window << QRect(152, 128, 121, 145)
-                              << "Aufzählungstyp";
-    QTest::newRow("RaGrBoolean") << "RaGrBoolean"
-                                 << "RadioGroup" << window << QRect(16, 152, 113, 121) << "Boolean";
+    QTest::addColumn<FormWidget>("control");
+    for (const FormWidget &control : readForm()) {
+        if (!control.parentName.isEmpty())
+            QTest::newRow(qPrintable(control.name)) << control;
+    }
 }
 
 void WindowTest::controls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, parentName);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
+    QFETCH(FormWidget, control);
 
     const auto window = openWindow();
     QVERIFY(window);
-    QWidget *widget = window->findComponent(name);
+    QWidget *widget = window->findComponent(control.name);
     QVERIFY(widget);
-    QCOMPARE(widget->objectName(), name);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->objectName(), control.name);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), control.className);
+    QCOMPARE(widget->parentWidget()->objectName(), control.parentName);
+    QCOMPARE(widget->geometry(), control.geometry);
     QVERIFY(widget->isVisible());
     const char *textProperty = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
-    QCOMPARE(widget->property(textProperty).toString(), text);
+    QCOMPARE(widget->property(textProperty).toString(), control.text);
 }
 
 void WindowTest::windowFrameAndFont()
@@ -224,10 +220,10 @@ void WindowTest::windowFrameAndFont()
 
     QCOMPARE(window->windowTitle(), QStringLiteral("varianter Record"));
     QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
-    QCOMPARE(window->size(), QSize(440, 294));
-    QCOMPARE(window->minimumSize(), QSize(440, 294));
-    QCOMPARE(window->maximumSize(), QSize(440, 294));
-    QCOMPARE(window->pos(), QPoint(487, 414)); // the outer corner, frame included
+    // The form's size, and not resizable.
+    QCOMPARE(window->size(), readForm().first().geometry.size());
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
 
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -333,7 +329,7 @@ void WindowTest::clickSelectsInGroupWithoutSelection()
     QCOMPARE(window->RaGrType()->itemIndex(), -1);
     RunCounter counter;
 
-    applyEvent(*window, UserEvent::clickColour(coBlau));
+    applyEvent(*window, {.type = Type::ClickColour, .index = coBlau});
 
     QCOMPARE(counter.runs(Handler::RaGrTypeClick) > 0, true);
     QCOMPARE(window->RaGrType()->itemIndex(), int(coBlau));
@@ -389,7 +385,7 @@ void WindowTest::editBoxTakesFourCharacters()
     QCOMPARE(window->EdBit()->maxLength(), 4);
     TextLog log;
 
-    applyEvent(*window, UserEvent::edit(QStringLiteral("101101")));
+    applyEvent(*window, {.type = Type::Edit, .text = QStringLiteral("101101")});
 
     QVERIFY(!log.runs.isEmpty());
     QCOMPARE(log.runs.first(), QStringLiteral("EdBitChange 1011"));
@@ -421,78 +417,115 @@ void WindowTest::arrowsBetweenCheckBoxesTickNothing()
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
 }
 
-void WindowTest::downOnSelectedItemSelectsNext()
+// Keys and a screen reader's actions do what the mouse does: the same states,
+// the same handler runs, and for keys the same focus, as the clicks in a fresh
+// window brought to the same start. Reaching the control runs nothing.
+void WindowTest::inputActsLikeAClick_data()
 {
-    // What a click on "Gelb" leaves, for comparison.
-    QString afterClick;
+    QTest::addColumn<QStringList>("start");           // edits from the opening state
+    QTest::addColumn<QList<UserEvent>>("focusSteps"); // the user's way to target
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QList<UserEvent>>("keys");
+    QTest::addColumn<QString>("action"); // a screen reader's action on target, or none
+    QTest::addColumn<QList<UserEvent>>("clicks");
+
+    const QStringList s0, s1{"1"}, s2{"1", "1111"};
+    const auto key = [](Qt::Key k) { return UserEvent{.type = Type::Key, .key = k}; };
+    const auto tabs = [&](int n) { return QList<UserEvent>(n, key(Qt::Key_Tab)); };
+    const auto colour = [](int i) { return UserEvent{.type = Type::ClickColour, .index = i}; };
+    const auto boolean = [](int i) { return UserEvent{.type = Type::ClickBoolean, .index = i}; };
+    const auto toggle = [](int i) { return UserEvent{.type = Type::Toggle, .index = i}; };
+    const QList<UserEvent> none;
+    enum { False, True };
+
+    // A click on the selected item moves the focus there and runs nothing.
+    QTest::newRow("Down from Rot") << s0 << QList{colour(coRot)} << "RaGrType:Rot"
+                                   << QList{key(Qt::Key_Down)} << "" << QList{colour(coGelb)};
+    QTest::newRow("Up from Rot wraps") << s0 << QList{colour(coRot)} << "RaGrType:Rot"
+                                       << QList{key(Qt::Key_Up)} << "" << QList{colour(coLila)};
+    // The selected item is the group's tab stop.
+    QTest::newRow("S1 Tab to Gelb, Down")
+        << s1 << tabs(5) << "RaGrType:Gelb" << QList{key(Qt::Key_Down)} << ""
+        << QList{colour(coBlau)};
+    // No colour selected: Tab passes over the group.
+    QTest::newRow("S2 Tab to True, Up") << s2 << tabs(5) << "RaGrBoolean:True"
+                                        << QList{key(Qt::Key_Up)} << "" << QList{boolean(False)};
+    QTest::newRow("S2 Down from True wraps")
+        << s2 << QList{boolean(True)} << "RaGrBoolean:True" << QList{key(Qt::Key_Down)} << ""
+        << QList{boolean(False)};
+    // Space ticks, then unticks, each box.
+    for (int ordinal : {coRot, coGelb, coBlau, coLila}) {
+        const QString box = QStringLiteral("CkBox") + colourItemName(ordinal);
+        QTest::addRow("Space twice on %s", qPrintable(box))
+            << s0 << tabs(1 + ordinal) << box << QList{key(Qt::Key_Space), key(Qt::Key_Space)} << ""
+            << QList{toggle(ordinal), toggle(ordinal)};
+    }
+    QTest::newRow("S1 Space on blau")
+        << s1 << tabs(3) << "CkBoxBlau" << QList{key(Qt::Key_Space)} << "" << QList{toggle(coBlau)};
+    // Arrows only move the focus among the boxes: Up from rot wraps to lila.
+    QTest::newRow("S1 Up from rot, Space")
+        << s1 << tabs(1) << "CkBoxRot" << QList{key(Qt::Key_Up), key(Qt::Key_Space)} << ""
+        << QList{toggle(coLila)};
+
+    const QString toggleAction = QAccessibleActionInterface::toggleAction();
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    QTest::newRow("screen reader: rot")
+        << s0 << none << "CkBoxRot" << none << toggleAction << QList{toggle(coRot)};
+    QTest::newRow("screen reader: blau")
+        << s0 << none << "CkBoxBlau" << none << toggleAction << QList{toggle(coBlau)};
+    QTest::newRow("screen reader: Gelb")
+        << s0 << none << "RaGrType:Gelb" << none << pressAction << QList{colour(coGelb)};
+    QTest::newRow("screen reader: the selected Rot")
+        << s0 << none << "RaGrType:Rot" << none << pressAction << QList{colour(coRot)};
+    QTest::newRow("screen reader: True")
+        << s0 << none << "RaGrBoolean:True" << none << pressAction << QList{boolean(True)};
+}
+
+void WindowTest::inputActsLikeAClick()
+{
+    QFETCH(QStringList, start);
+    QFETCH(QList<UserEvent>, focusSteps);
+    QFETCH(QString, target);
+    QFETCH(QList<UserEvent>, keys);
+    QFETCH(QString, action);
+    QFETCH(QList<UserEvent>, clicks);
+
+    Outcome byClicks;
     {
         const auto window = openWindow();
         QVERIFY(window);
-        applyEvent(*window, UserEvent::clickColour(coGelb));
-        afterClick = captureState(*window).toString();
+        edit(*window, start);
+        byClicks =
+            record(*window, clicks.size(), [&](int i) { applyEvent(*window, clicks.at(i)); });
     }
 
     const auto window = openWindow();
     QVERIFY(window);
-    window->EdBit()->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 5; ++i)
-        press(Qt::Key_Tab);
-    QCOMPARE(focused(), QStringLiteral("RaGrType:Rot"));
-    TextLog log;
-
-    press(Qt::Key_Down);
-
-    QCOMPARE(focused(), QStringLiteral("RaGrType:Gelb"));
-    QVERIFY(!log.runs.isEmpty());
-    QCOMPARE(log.runs.first(), QStringLiteral("RaGrTypeClick 0"));
-    QCOMPARE(captureState(*window).toString(), afterClick);
-}
-
-void WindowTest::spaceTogglesLikeAClick_data()
-{
-    QTest::addColumn<int>("ordinal");
-
-    QTest::newRow("rot") << int(coRot);
-    QTest::newRow("gelb") << int(coGelb);
-    QTest::newRow("blau") << int(coBlau);
-    QTest::newRow("lila") << int(coLila);
-}
-
-void WindowTest::spaceTogglesLikeAClick()
-{
-    QFETCH(int, ordinal);
-
-    // Tick, then untick: by clicks in one window, by Space in another.
-    QStringList byClick;
-    QStringList clickRuns;
+    edit(*window, start);
+    QCOMPARE(focused(), QStringLiteral("EdBit"));
     {
-        const auto window = openWindow();
-        QVERIFY(window);
-        for (int i = 0; i < 2; ++i) {
-            TextLog log;
-            applyEvent(*window, UserEvent::toggle(ordinal));
-            byClick << captureState(*window).toString();
-            clickRuns << log.runs.join(u',');
-        }
+        RunCounter counter;
+        for (const UserEvent &step : focusSteps)
+            applyEvent(*window, step);
+        QCOMPARE(counter.totalRuns(), 0);
     }
-
-    const auto window = openWindow();
-    QVERIFY(window);
-    QWidget *box = window->colourBox(ordinal);
-    QVERIFY(box);
-    QStringList bySpace;
-    QStringList spaceRuns;
-    for (int i = 0; i < 2; ++i) {
-        box->setFocus(Qt::TabFocusReason);
-        TextLog log;
-        press(Qt::Key_Space);
-        bySpace << captureState(*window).toString();
-        spaceRuns << log.runs.join(u',');
+    Outcome byInput;
+    if (action.isEmpty()) {
+        QCOMPARE(focused(), target);
+        byInput = record(*window, keys.size(), [&](int i) { applyEvent(*window, keys.at(i)); });
+        QCOMPARE(byInput.focus, byClicks.focus);
+    } else {
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(control(*window, target));
+        QVERIFY(iface && iface->actionInterface());
+        // What a screen reader offers besides moving the focus is this one action.
+        QStringList actions = iface->actionInterface()->actionNames();
+        actions.removeAll(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(actions, QStringList{action});
+        byInput = record(*window, 1, [&](int) { iface->actionInterface()->doAction(action); });
     }
-
-    QVERIFY(spaceRuns.first().startsWith(QStringLiteral("CkBoxGelbClick")));
-    QCOMPARE(bySpace, byClick);
-    QCOMPARE(spaceRuns, clickRuns);
+    QCOMPARE(byInput.states, byClicks.states);
+    QCOMPARE(byInput.runs, byClicks.runs);
 }
 
 void WindowTest::altLetterDoesNothing_data()
@@ -640,52 +673,6 @@ void WindowTest::accessibleNamesAndRoles()
         const auto labels = iface->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object(), window->findComponent(u"LBits"));
-    }
-}
-
-void WindowTest::assistiveActionsActLikeClicks_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<UserEvent>("click");
-
-    QTest::newRow("check box rot") << "CkBoxRot" << UserEvent::toggle(coRot);
-    QTest::newRow("check box blau") << "CkBoxBlau" << UserEvent::toggle(coBlau);
-    QTest::newRow("radio item Gelb") << "RaGrType:Gelb" << UserEvent::clickColour(coGelb);
-    QTest::newRow("selected radio item Rot") << "RaGrType:Rot" << UserEvent::clickColour(coRot);
-    QTest::newRow("radio item True") << "RaGrBoolean:True" << UserEvent::clickBoolean(1);
-}
-
-void WindowTest::assistiveActionsActLikeClicks()
-{
-    QFETCH(QString, path);
-    QFETCH(UserEvent, click);
-
-    QString afterClick;
-    {
-        const auto window = openWindow();
-        QVERIFY(window);
-        applyEvent(*window, click);
-        afterClick = captureState(*window).toString();
-    }
-
-    QStringList actions;
-    {
-        const auto window = openWindow();
-        QVERIFY(window);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(*window, path));
-        QVERIFY(iface);
-        QVERIFY(iface->actionInterface());
-        actions = iface->actionInterface()->actionNames();
-        actions.removeAll(QAccessibleActionInterface::setFocusAction());
-        QVERIFY(!actions.isEmpty());
-    }
-    // Whatever a screen reader offers does what the click does.
-    for (const QString &action : actions) {
-        const auto window = openWindow();
-        QVERIFY(window);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(*window, path));
-        iface->actionInterface()->doAction(action);
-        QTRY_COMPARE(captureState(*window).toString(), afterClick);
     }
 }
 

@@ -12,66 +12,6 @@
 #include <QKeySequence>
 #include <QTest>
 
-UserEvent UserEvent::edit(const QString &text)
-{
-    UserEvent e;
-    e.type = Type::Edit;
-    e.text = text;
-    return e;
-}
-
-UserEvent UserEvent::clickColour(int index)
-{
-    UserEvent e;
-    e.type = Type::ClickColour;
-    e.index = index;
-    return e;
-}
-
-UserEvent UserEvent::clickBoolean(int index)
-{
-    UserEvent e;
-    e.type = Type::ClickBoolean;
-    e.index = index;
-    return e;
-}
-
-UserEvent UserEvent::toggle(int ordinal)
-{
-    UserEvent e;
-    e.type = Type::Toggle;
-    e.index = ordinal;
-    return e;
-}
-
-UserEvent UserEvent::keyPress(int key, int modifiers)
-{
-    UserEvent e;
-    e.type = Type::Key;
-    e.key = key;
-    e.modifiers = modifiers;
-    return e;
-}
-
-UserEvent UserEvent::typeText(const QString &text)
-{
-    UserEvent e;
-    e.type = Type::Key;
-    // The key of a Latin-1 character is its capital; others have none.
-    const char16_t upper = text.size() == 1 ? text.at(0).toUpper().unicode() : 0;
-    e.key = upper >= 0x20 && upper <= 0xff ? int(upper) : int(Qt::Key_unknown);
-    e.text = text;
-    return e;
-}
-
-UserEvent UserEvent::paste(const QString &text)
-{
-    UserEvent e;
-    e.type = Type::Paste;
-    e.text = text;
-    return e;
-}
-
 QString UserEvent::toString() const
 {
     switch (type) {
@@ -100,6 +40,13 @@ namespace
 void clickNearIndicator(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// The key that types text: a Latin-1 character's is its capital; others have none.
+Qt::Key keyTyping(const QString &text)
+{
+    const char16_t upper = text.size() == 1 ? text.at(0).toUpper().unicode() : 0;
+    return upper >= 0x20 && upper <= 0xff ? Qt::Key(upper) : Qt::Key_unknown;
 }
 
 // Where a key press goes: the focused widget, or the window itself.
@@ -141,8 +88,8 @@ void applyEvent(TVRekord &window, const UserEvent &event)
             QTest::keyClick(focusedWidget(window), Qt::Key(event.key),
                             Qt::KeyboardModifiers(event.modifiers));
         else
-            QTest::sendKeyEvent(QTest::Click, focusedWidget(window), Qt::Key(event.key), event.text,
-                                Qt::KeyboardModifiers(event.modifiers));
+            QTest::sendKeyEvent(QTest::Click, focusedWidget(window), keyTyping(event.text),
+                                event.text, Qt::KeyboardModifiers(event.modifiers));
         break;
     case UserEvent::Type::Paste:
         QGuiApplication::clipboard()->setText(event.text);
@@ -156,7 +103,7 @@ QList<UserEvent> allSingleEvents(QChar other)
     QList<UserEvent> events;
     const QString alphabet = QStringLiteral("01") + other;
     QList<QString> texts{QString()};
-    events << UserEvent::edit(QString());
+    events << UserEvent{.type = UserEvent::Type::Edit};
     for (int length = 1; length <= 4; ++length) {
         QList<QString> longer;
         for (const QString &prefix : texts) {
@@ -165,13 +112,13 @@ QList<UserEvent> allSingleEvents(QChar other)
         }
         texts = longer;
         for (const QString &text : texts)
-            events << UserEvent::edit(text);
+            events << UserEvent{.type = UserEvent::Type::Edit, .text = text};
     }
     for (int i = 0; i < 4; ++i)
-        events << UserEvent::clickColour(i);
+        events << UserEvent{.type = UserEvent::Type::ClickColour, .index = i};
     for (int i = 0; i < 2; ++i)
-        events << UserEvent::clickBoolean(i);
+        events << UserEvent{.type = UserEvent::Type::ClickBoolean, .index = i};
     for (int i = 0; i < 4; ++i)
-        events << UserEvent::toggle(i);
+        events << UserEvent{.type = UserEvent::Type::Toggle, .index = i};
     return events;
 }

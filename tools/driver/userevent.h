@@ -6,6 +6,11 @@
 
 class TVRekord;
 
+// Written with designated initialisers, naming only what the type uses:
+//   {.type = UserEvent::Type::Edit, .text = "0101"}
+//   {.type = UserEvent::Type::Toggle, .index = coBlau}
+//   {.type = UserEvent::Type::Key, .key = Qt::Key_Tab, .modifiers = Qt::ShiftModifier}
+//   {.type = UserEvent::Type::Key, .text = "a"}  (a key press that types "a")
 struct UserEvent {
     enum class Type {
         Edit,         // one change of EdBit's text that leaves text in it
@@ -17,19 +22,11 @@ struct UserEvent {
     };
 
     Type type = Type::Edit;
-    QString text;      // Edit, Paste; Key: the typed text, if any
+    QString text = {}; // Edit, Paste; Key: the text the key types (one character,
+                       // maybe outside the basic plane), or none
     int index = 0;     // ClickColour, ClickBoolean, Toggle
-    int key = 0;       // Key: a Qt::Key
+    int key = 0;       // Key that types no text: a Qt::Key
     int modifiers = 0; // Key: Qt::KeyboardModifiers
-
-    static UserEvent edit(const QString &text);
-    static UserEvent clickColour(int index);
-    static UserEvent clickBoolean(int index);
-    static UserEvent toggle(int ordinal);
-    static UserEvent keyPress(int key, int modifiers = 0);
-    // A key press that types text (one character, maybe outside the basic plane).
-    static UserEvent typeText(const QString &text);
-    static UserEvent paste(const QString &text);
 
     bool operator==(const UserEvent &) const = default;
 

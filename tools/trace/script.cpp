@@ -233,13 +233,16 @@ ParsedLine parseScriptLine(QStringView line)
 
     const Token &argument = tokens.list.at(1);
     if (command == QLatin1String("edit"))
-        return success(ScriptStep::Action::Event, UserEvent::edit(argument.text));
+        return success(ScriptStep::Action::Event,
+                       UserEvent{.type = UserEvent::Type::Edit, .text = argument.text});
 
     if (command == QLatin1String("click")) {
         if (const int colour = indexIn(colourItems(), argument.text); colour >= 0)
-            return success(ScriptStep::Action::Event, UserEvent::clickColour(colour));
+            return success(ScriptStep::Action::Event,
+                           UserEvent{.type = UserEvent::Type::ClickColour, .index = colour});
         if (const int boolean = indexIn(booleanItems(), argument.text); boolean >= 0)
-            return success(ScriptStep::Action::Event, UserEvent::clickBoolean(boolean));
+            return success(ScriptStep::Action::Event,
+                           UserEvent{.type = UserEvent::Type::ClickBoolean, .index = boolean});
         return failure(
             argument.column,
             QStringLiteral("unknown radio item %1 (expected one of: %2)")
@@ -254,7 +257,9 @@ ParsedLine parseScriptLine(QStringView line)
                                           "Up, Down, Left, Right, Delete, Backspace, 1, A)")
                                .arg(quoted(argument.text)));
         return success(ScriptStep::Action::Event,
-                       UserEvent::keyPress(int(key->key()), int(key->keyboardModifiers())));
+                       UserEvent{.type = UserEvent::Type::Key,
+                                 .key = int(key->key()),
+                                 .modifiers = int(key->keyboardModifiers())});
     }
 
     const int box = indexIn(boxNames(), argument.text);
@@ -265,5 +270,5 @@ ParsedLine parseScriptLine(QStringView line)
                                       : command == QLatin1String("untick")
                                           ? ScriptStep::Action::Untick
                                           : ScriptStep::Action::Event;
-    return success(action, UserEvent::toggle(box));
+    return success(action, UserEvent{.type = UserEvent::Type::Toggle, .index = box});
 }
