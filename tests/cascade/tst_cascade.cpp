@@ -2,12 +2,12 @@
 // three start states ends, how many handler runs it takes, the whole state map
 // reachable from the start, and odd pasted text.
 #include "controls/edit.h"
+#include "invariant.h"
 #include "menue.h"
 #include "runcounter.h"
 #include "statemap.h"
 #include "testwindow.h"
 #include "userevent.h"
-#include "invariant.h"
 #include "viewstate.h"
 
 #include <QTest>

@@ -7,13 +7,13 @@
 
 #include "application.h"
 #include "controls/edit.h"
+#include "invariant.h"
 #include "menue.h"
 #include "messageboxcloser.h"
 #include "runcounter.h"
 #include "statemap.h"
 #include "testwindow.h"
 #include "userevent.h"
-#include "invariant.h"
 #include "viewstate.h"
 
 #include <QFileInfo>
