@@ -59,8 +59,7 @@ void ApplicationTest::windowThatCannotBeBuilt()
     app->installEventFilter(&watch);
 
     const int code = app->run([]() -> std::unique_ptr<QWidget> {
-        ValueRecord = {vkBits, 0};
-        auto window = std::make_unique<TVRekord>();
+        auto window = newWindow();
         throw std::runtime_error("The form could not be loaded");
         return window;
     });
@@ -110,10 +109,7 @@ void ApplicationTest::closingTheWindowEndsTheLoop()
     connect(&watchdog, &QTimer::timeout, app, [app] { app->exit(3); });
     watchdog.start(10000);
 
-    const int code = app->run([] {
-        ValueRecord = {vkBits, 0};
-        return std::make_unique<TVRekord>();
-    });
+    const int code = app->run(newWindow);
 
     QVERIFY(wasActive);
     QCOMPARE(code, 0);

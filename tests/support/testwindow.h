@@ -1,5 +1,5 @@
-// The real main window as the program starts it: the value record at zero,
-// shown and active.
+// The real main window as the program starts it: built with the value record
+// as at load, and, for the widget suites, shown and active.
 #pragma once
 
 #include "menue.h"
@@ -7,11 +7,18 @@
 #include <QTest>
 #include <memory>
 
+// The window as main() builds it; the value record outlives each window, so it
+// is set back to its value at load first.
+inline std::unique_ptr<TVRekord> newWindow()
+{
+    ValueRecord = {vkBits, 0};
+    return std::make_unique<TVRekord>();
+}
+
 // nullptr when the window did not become active.
 inline std::unique_ptr<TVRekord> openWindow()
 {
-    ValueRecord = {vkBits, 0};
-    auto window = std::make_unique<TVRekord>();
+    auto window = newWindow();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))

@@ -454,8 +454,9 @@ void WindowTest::inputActsLikeAClick_data()
         << s2 << QList{boolean(True)} << "RaGrBoolean:True" << QList{key(Qt::Key_Down)} << ""
         << QList{boolean(False)};
     // Space ticks, then unticks, each box.
-    for (int ordinal : {coRot, coGelb, coBlau, coLila}) {
-        const QString box = QStringLiteral("CkBox") + colourItemName(ordinal);
+    const QStringList boxes{"CkBoxRot", "CkBoxGelb", "CkBoxBlau", "CkBoxLila"};
+    for (int ordinal = 0; ordinal < int(boxes.size()); ++ordinal) {
+        const QString &box = boxes.at(ordinal);
         QTest::addRow("Space twice on %s", qPrintable(box))
             << s0 << tabs(1 + ordinal) << box << QList{key(Qt::Key_Space), key(Qt::Key_Space)} << ""
             << QList{toggle(ordinal), toggle(ordinal)};

@@ -9,6 +9,7 @@
 #include "application.h"
 #include "controls/edit.h"
 #include "menue.h"
+#include "testwindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
 
 namespace
@@ -204,10 +204,7 @@ void XvfbTest::startsWithFocusInTheEditBox()
             app->exit(3);
     });
 
-    const int code = app->run([] {
-        ValueRecord = {vkBits, 0};
-        return std::make_unique<TVRekord>();
-    });
+    const int code = app->run(newWindow);
 
     QVERIFY(active);
     QCOMPARE(focus, QStringLiteral("EdBit"));
