@@ -38,16 +38,43 @@ if(UNIX AND NOT APPLE)
     install(FILES "${VARIANTER_RESOURCES}/icons/varianter.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VARIANTER_APP_ID}.svg)
+    # Registers the trace tool's HTML manual (docs/) with documentation browsers.
+    install(FILES "${VARIANTER_RESOURCES}/debian/varianter.doc-base"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME varianter)
 endif()
 
 # The licence, where Debian looks for a package's copyright.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
     DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
+# The release history in Debian's changelog format. Its latest entry names the version,
+# which must be the project's, and the maintainer, who becomes the package's contact.
+set(VARIANTER_CHANGELOG "${VARIANTER_RESOURCES}/debian/changelog")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VARIANTER_CHANGELOG}")
+file(READ "${VARIANTER_CHANGELOG}" changelog)
+if(NOT changelog MATCHES "^varianter \\(([^)]+)\\)")
+    message(FATAL_ERROR "${VARIANTER_CHANGELOG}: the first line is not 'varianter (VERSION) ...'")
+elseif(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${VARIANTER_CHANGELOG} ends at ${CMAKE_MATCH_1}, the project is at "
+        "${PROJECT_VERSION}: add an entry for this release")
+endif()
+if(NOT changelog MATCHES "\n -- ([^<\n]+<[^>\n]+>)  ")
+    message(FATAL_ERROR "${VARIANTER_CHANGELOG}: no ' -- Name <address>  date' line")
+endif()
+set(VARIANTER_MAINTAINER "${CMAKE_MATCH_1}")
+if(UNIX AND NOT APPLE)
+    # Debian's form: compressed at the highest level, without name or time stamp.
+    add_custom_command(OUTPUT changelog.gz
+        COMMAND gzip -9nc "${VARIANTER_CHANGELOG}" > changelog.gz
+        DEPENDS "${VARIANTER_CHANGELOG}")
+    add_custom_target(changelog ALL DEPENDS changelog.gz)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
 # Packages. `cpack -G DEB` in the build folder writes varianter_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME "varianter")
 set(CPACK_PACKAGE_VENDOR "The varianter developers")
-set(CPACK_PACKAGE_CONTACT "The varianter developers")
+set(CPACK_PACKAGE_CONTACT "${VARIANTER_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # The package's long description: one line each, as Debian shows it.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -55,13 +82,16 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "as bit text, as a Boolean, as an enumeration of four colours and as a"
     "set of those colours, and a change to any of them shows in the others.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "varianter")
-set(CPACK_STRIP_FILES ON)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_GENERATOR "DEB")
+    # Stripped as Debian strips, on the staged files.
+    set(CPACK_VARIANTER_STRIP "${CMAKE_STRIP}")
+    set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/StripPackage.cmake")
 elseif(WIN32)
     set(CPACK_GENERATOR "ZIP")
 else()
     set(CPACK_GENERATOR "TGZ")
+    set(CPACK_STRIP_FILES ON)
 endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
