@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "controls/groupboxstyle.h"
+#include "controls/formstyle.h"
 #include "terminationsignals.h"
 
 #include <QIcon>
@@ -91,7 +91,7 @@ void installStartupMessageHandler()
 VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     releaseHeldMessages(); // the platform is up
-    useClassicGroupBoxes();
+    useFormStyle();
     setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
     // Lets a Wayland compositor match the window to its launcher entry and icon.
     setDesktopFileName(QStringLiteral("de.varianter.Record"));

@@ -4,15 +4,24 @@
 // handlers are tests/faults' business.
 
 #include "application.h"
+#include "controls/edit.h"
+#include "controls/formstyle.h"
+#include "controls/outlinecontrast.h"
+#include "controls/radiogroup.h"
+#include "controls/radioitem.h"
 #include "menue.h"
 #include "messageboxcloser.h"
 #include "testwindow.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -38,6 +47,8 @@ private slots:
     void closingTheWindowEndsTheLoop_data();
     void closingTheWindowEndsTheLoop();
     void groupBoxCaptionsSitInTheFrame();
+    void outlinesStandOut_data();
+    void outlinesStandOut();
 };
 
 void ApplicationTest::windowThatCannotBeBuilt()
@@ -136,6 +147,108 @@ void ApplicationTest::groupBoxCaptionsSitInTheFrame()
         QVERIFY2(image.pixelColor(4, captionMiddle) != background, qPrintable(box->objectName()));
         QVERIFY2(image.pixelColor(9, captionMiddle) == background, qPrintable(box->objectName()));
     }
+}
+
+void ApplicationTest::outlinesStandOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("control");
+
+    QPalette adwaitaDark; // GNOME's dark theme, as Qt's GTK theme reads it
+    adwaitaDark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    adwaitaDark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    adwaitaDark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    adwaitaDark.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
+    adwaitaDark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    adwaitaDark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    adwaitaDark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    QPalette breezeDark; // KDE's
+    breezeDark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    breezeDark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    breezeDark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    breezeDark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+    breezeDark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    breezeDark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
+    breezeDark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    const QPalette light = QApplication::style()->standardPalette();
+
+    const struct {
+        const char *name;
+        QPalette palette;
+        bool dark;
+    } palettes[] = {{"light", light, false},
+                    {"Adwaita dark", adwaitaDark, true},
+                    {"Breeze dark", breezeDark, true}};
+    for (const auto &[name, palette, dark] : palettes) {
+        for (const char *control : {"CkBoxGelb", "RaGrType:Gelb", "EdBit"})
+            QTest::addRow("%s, %s", name, control)
+                << palette << dark << QString::fromLatin1(control);
+    }
+}
+
+// Where a control draws its outline: a button's indicator, an edit box's left
+// edge.
+QRect outlineArea(QWidget *control)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    if (!button)
+        return {0, 0, 2, control->height()};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool check = qobject_cast<QCheckBox *>(button);
+    return control->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+}
+
+// The strongest contrast against the window in a control's outline area: the
+// outline where it covers a whole pixel (a circle's edge is softened).
+double outlineContrast(const QImage &image, QRect area, const QColor &window)
+{
+    double most = 1;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, contrastRatio(image.pixelColor(x, y), window));
+    }
+    return most;
+}
+
+void ApplicationTest::outlinesStandOut()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, dark);
+    QFETCH(QString, control);
+    if (!qobject_cast<FormStyle *>(QApplication::style()))
+        QSKIP("the outlines are left to this style");
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    const auto window = openWindow();
+    QVERIFY(window);
+    window->EdBit()->clearFocus(); // no focus mark on the outline
+    QWidget *widget = control == QLatin1String("RaGrType:Gelb")
+                          ? static_cast<QWidget *>(window->RaGrType()->item(coGelb))
+                          : window->findComponent(control);
+    QVERIFY(widget);
+
+    const QImage drawn = widget->grab().toImage();
+    widget->setStyle(fusion.get());
+    const QImage fusionDrawn = widget->grab().toImage();
+    widget->setStyle(nullptr);
+
+    const QColor background = palette.color(QPalette::Window);
+    if (!dark) {
+        QCOMPARE(drawn, fusionDrawn); // the light look is Fusion's own
+        return;
+    }
+    const QRect area = outlineArea(widget);
+    QVERIFY2(outlineContrast(fusionDrawn, area, background) < outlineContrastRatio,
+             "Fusion's outline shows after all: this row proves nothing");
+    const double contrast = outlineContrast(drawn, area, background);
+    QVERIFY2(contrast >= outlineContrastRatio, qPrintable(QString::number(contrast)));
 }
 
 int main(int argc, char *argv[])

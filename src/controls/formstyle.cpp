@@ -1,4 +1,6 @@
-#include "groupboxstyle.h"
+#include "formstyle.h"
+
+#include "outlinecontrast.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,8 +23,8 @@ const QStyleOptionGroupBox *plainGroupBox(const QStyleOptionComplex *option)
 
 } // namespace
 
-QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                    SubControl subControl, const QWidget *widget) const
+QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                SubControl subControl, const QWidget *widget) const
 {
     const QStyleOptionGroupBox *box = control == CC_GroupBox ? plainGroupBox(option) : nullptr;
     if (!box)
@@ -49,8 +51,8 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     }
 }
 
-void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                       QPainter *painter, const QWidget *widget) const
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                   QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionGroupBox *box = control == CC_GroupBox ? plainGroupBox(option) : nullptr;
     if (!box) {
@@ -77,10 +79,47 @@ void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     }
 }
 
-void useClassicGroupBoxes()
+// Draws element with a copy of option, of its own type, that has palette;
+// false when option is not an Option.
+template <typename Option>
+bool FormStyle::drawWithPalette(PrimitiveElement element, const QStyleOption *option,
+                                const QPalette &palette, QPainter *painter,
+                                const QWidget *widget) const
+{
+    const auto *typed = qstyleoption_cast<const Option *>(option);
+    if (!typed)
+        return false;
+    Option copy(*typed);
+    copy.palette = palette;
+    QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+    return true;
+}
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                              QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+    case PE_FrameLineEdit: {
+        // Fusion derives these outlines from the window colour alone.
+        const QPalette outlines = paletteForOutlines(option->palette);
+        if (outlines != option->palette &&
+            (drawWithPalette<QStyleOptionButton>(element, option, outlines, painter, widget) ||
+             drawWithPalette<QStyleOptionFrame>(element, option, outlines, painter, widget)))
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void useFormStyle()
 {
     QStyle *current = QApplication::style();
-    if (qobject_cast<GroupBoxStyle *>(current) || current->name() != QLatin1String("fusion"))
+    if (qobject_cast<FormStyle *>(current) || current->name() != QLatin1String("fusion"))
         return;
-    QApplication::setStyle(new GroupBoxStyle(QStyleFactory::create(current->name())));
+    QApplication::setStyle(new FormStyle(QStyleFactory::create(current->name())));
 }
