@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "controls/formstyle.h"
+#include "placement.h"
 #include "terminationsignals.h"
 
 #include <QIcon>
@@ -115,6 +116,8 @@ int VarianterApplication::run(const WindowFactory &createMainWindow)
     TerminationSignals signalWatch;
     connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
 
+    // The designed place can lie off a small or scaled screen.
+    keepOnScreen(*window);
     window->show();
     // On an X server without a window manager nobody else activates new
     // windows, and the keyboard would not reach this one. (Wayland warns when

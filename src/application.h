@@ -14,7 +14,8 @@ public:
 
     VarianterApplication(int &argc, char **argv);
 
-    // Creates the main window, shows it and runs the event loop until the
+    // Creates the main window, shows it (at its own place when it fits on the
+    // screen, otherwise moved onto it) and runs the event loop until the
     // window closes or a termination signal arrives (exit code 0). A failure
     // while the window is being created is shown in an error box and gives
     // exit code 1, with no window shown. The window is destroyed before this

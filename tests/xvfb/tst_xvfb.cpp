@@ -1,6 +1,7 @@
 // The real program on an X server (Xvfb, started by the test command): where
-// its window is, what it tells the window manager, and how it ends when the
-// window manager closes it. Read back from the server with xwininfo and xprop.
+// its window is, also on small and scaled screens, what it tells the window
+// manager, and how it ends when the window manager closes it. Read back from
+// the server with xwininfo and xprop.
 //
 // Xvfb runs without a window manager, so nobody draws a close box or handles
 // Alt+F4 or the window menu. What the window manager does for all three is to
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -121,6 +123,8 @@ private slots:
     void initTestCase();
     void windowOnTheServerAndClosedByTheWindowManager();
     void startsWithFocusInTheEditBox();
+    void placement_data();
+    void placement();
 };
 
 void XvfbTest::initTestCase()
@@ -210,6 +214,58 @@ void XvfbTest::startsWithFocusInTheEditBox()
     QCOMPARE(focus, QStringLiteral("EdBit"));
     QCOMPARE(selected, QStringLiteral("0"));
     QCOMPARE(code, 0); // closed by the window manager's request
+}
+
+void XvfbTest::placement_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addColumn<QRect>("window"); // in the server's pixels
+
+    // The designed corner 487,414 (logical pixels, so times the scale) wherever
+    // the window fits; otherwise moved the least distance onto the screen.
+    QTest::newRow("1920x1080 at 1")
+        << QSize(1920, 1080) << QByteArray("1") << QRect(487, 414, 440, 294);
+    QTest::newRow("1920x1080 at 1.25")
+        << QSize(1920, 1080) << QByteArray("1.25") << QRect(609, 518, 550, 368);
+    QTest::newRow("1920x1080 at 2") << QSize(1920, 1080) << QByteArray("2")
+                                    << QRect(974, 492, 880, 588); // up onto the bottom edge
+    QTest::newRow("1024x768 at 1")
+        << QSize(1024, 768) << QByteArray("1") << QRect(487, 414, 440, 294);
+    QTest::newRow("1024x768 at 1.25")
+        << QSize(1024, 768) << QByteArray("1.25") << QRect(474, 400, 550, 368); // into the corner
+    QTest::newRow("1024x768 at 2")
+        << QSize(1024, 768) << QByteArray("2") << QRect(144, 180, 880, 588);
+}
+
+void XvfbTest::placement()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QByteArray, scale);
+    QFETCH(QRect, window);
+    // One server size per test run (see CMakeLists.txt).
+    if (QGuiApplication::primaryScreen()->size() != screen)
+        QSKIP("a row for another screen size");
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 id = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((id = mappedWindow()) != 0, 10000);
+
+    const QString info = run(QStringLiteral(XWININFO), {"-id", QString::number(id)});
+    const QRect placed(infoValue(info, "Absolute upper-left X:"),
+                       infoValue(info, "Absolute upper-left Y:"), infoValue(info, "Width:"),
+                       infoValue(info, "Height:"));
+    QCOMPARE(placed, window);
+
+    QVERIFY(sendDeleteWindow(id));
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])
