@@ -32,6 +32,10 @@ depends_names=$(tr ',' '\n' <<<"$alternatives" | sed 's/^ *//; s/[ (].*//')
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libc6 libstdc++6; do
     grep -Fxq "$pkg" <<<"$depends_names" || fail "Depends lacks $pkg"
 done
+# Qt's test library has no place on a pupil's machine.
+if grep -Fxq libqt6test6 <<<"$depends_names"; then
+    fail "Depends names libqt6test6: a shipped program links Qt Test"
+fi
 
 # Contents: everything under /usr, nothing from the build machine's paths.
 dpkg-deb --contents "$deb" >"$work/contents.txt"

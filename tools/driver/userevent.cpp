@@ -4,13 +4,13 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
+#include "inputevents.h"
 #include "menue.h"
 #include "viewstate.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
-#include <QTest>
 
 QString UserEvent::toString() const
 {
@@ -39,7 +39,7 @@ namespace
 // Near the indicator, where any style takes a click.
 void clickNearIndicator(QWidget *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    click(button, QPoint(6, button->height() / 2));
 }
 
 // The key that types text: a Latin-1 character's is its capital; others have none.
@@ -67,7 +67,7 @@ void applyEvent(TVRekord &window, const UserEvent &event)
         window.EdBit()->setFocus(Qt::MouseFocusReason);
         window.EdBit()->selectAll();
         if (event.text.isEmpty())
-            QTest::keyClick(window.EdBit(), Qt::Key_Delete);
+            pressKey(window.EdBit(), Qt::Key_Delete);
         else
             window.EdBit()->insert(event.text); // what a paste does
         break;
@@ -85,15 +85,14 @@ void applyEvent(TVRekord &window, const UserEvent &event)
         break;
     case UserEvent::Type::Key:
         if (event.text.isEmpty())
-            QTest::keyClick(focusedWidget(window), Qt::Key(event.key),
-                            Qt::KeyboardModifiers(event.modifiers));
+            pressKey(focusedWidget(window), event.key, Qt::KeyboardModifiers(event.modifiers));
         else
-            QTest::sendKeyEvent(QTest::Click, focusedWidget(window), keyTyping(event.text),
-                                event.text, Qt::KeyboardModifiers(event.modifiers));
+            pressKey(focusedWidget(window), keyTyping(event.text),
+                     Qt::KeyboardModifiers(event.modifiers), event.text);
         break;
     case UserEvent::Type::Paste:
         QGuiApplication::clipboard()->setText(event.text);
-        QTest::keyClick(focusedWidget(window), Qt::Key_V, Qt::ControlModifier);
+        pressKey(focusedWidget(window), Qt::Key_V, Qt::ControlModifier);
         break;
     }
 }

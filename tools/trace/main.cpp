@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "dotmap.h"
+#include "inputevents.h"
 #include "maplisting.h"
 #include "menue.h"
 #include "options.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
-#include <QTest>
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
     TVRekord window;
     window.show();
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    if (!waitUntilActive(window))
         return fail(1, QStringLiteral("the window did not become active"));
 
     if (options.explore)
