@@ -12,9 +12,11 @@
 #include "runner.h"
 #include "script.h"
 #include "statemap.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
@@ -202,6 +204,7 @@ int main(int argc, char *argv[])
     // Qt sees no command line: every argument belongs to the script.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
 
     TVRekord window;
     window.show();
