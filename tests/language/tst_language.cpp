@@ -1,0 +1,165 @@
+// German and English. The programs speak the user's language (LANG, LC_ALL,
+// LANGUAGE), LANG=C gives English; Qt's own texts such as the edit box's
+// context menu follow it; the form's texts and the trace tool's script words
+// stay as they are in every language.
+
+#include "controls/edit.h"
+#include "menue.h"
+#include "testwindow.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+namespace
+{
+
+// The environment of a user whose language settings are exactly settings
+// ("LANG=de_DE.UTF-8", ...).
+QProcessEnvironment userEnvironment(const QStringList &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every text the window shows, in the order of its widgets.
+QStringList windowTexts(const QWidget &window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            texts << box->title();
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            texts << edit->text();
+    }
+    return texts;
+}
+
+void removeTranslations()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeTranslations(); }
+    void traceFollowsTheLocale_data();
+    void traceFollowsTheLocale();
+    void contextMenuFollowsTheLocale_data();
+    void contextMenuFollowsTheLocale();
+    void formTextsStayInEveryLanguage();
+};
+
+void LanguageTest::traceFollowsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("golden");
+
+    const QString english = QStringLiteral(ENGLISH_GOLDEN_DIR "/edit-0101.golden");
+    const QString german = QStringLiteral(GOLDEN_DIR "/edit-0101.de.golden");
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << english;
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << german;
+    QTest::newRow("LANG=de_AT.UTF-8") << QStringList{"LANG=de_AT.UTF-8"} << german;
+    QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << english;
+    QTest::newRow("LC_ALL=C beats LANG=de")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << english;
+    // As in GNU programs: LANGUAGE chooses among languages, but not for C.
+    QTest::newRow("LANG=C with LANGUAGE=de") << QStringList{"LANG=C", "LANGUAGE=de"} << english;
+    QTest::newRow("LANG=en_US with LANGUAGE=de")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << german;
+}
+
+// The chain of edit 0101 in both languages: the handlers' words follow the
+// locale; the event, the end state and the names stay in the script's words,
+// so a line can still be pasted into a script.
+void LanguageTest::traceFollowsTheLocale()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, golden);
+
+    QProcess trace;
+    trace.setProcessEnvironment(userEnvironment(settings));
+    trace.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 0101")});
+    QVERIFY(trace.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(trace.readAllStandardError()), QString());
+    QCOMPARE(trace.exitCode(), 0);
+    const QString expected = readFile(golden);
+    QVERIFY2(!expected.isEmpty(), qPrintable(golden));
+    QCOMPARE(QString::fromUtf8(trace.readAllStandardOutput()), expected);
+}
+
+void LanguageTest::contextMenuFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"&Rückgängig", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                           "Alles auswählen"};
+    QTest::newRow("C") << QLocale::c()
+                       << QStringList{"&Undo", "Cu&t", "&Copy", "&Paste", "Select All"};
+}
+
+// The menu that a right click on the bit box opens.
+void LanguageTest::contextMenuFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, entries);
+
+    installTranslations(locale, {});
+    const auto window = openWindow();
+    QVERIFY(window);
+    const std::unique_ptr<QMenu> menu(window->EdBit()->createStandardContextMenu());
+    QStringList shown;
+    for (const QAction *action : menu->actions())
+        shown << action->text().section(u'\t', 0, 0); // without the shortcut
+    for (const QString &entry : entries)
+        QVERIFY2(shown.contains(entry), qPrintable(shown.join(u'|')));
+}
+
+// The program's fixed texts, with the program's and Qt's German installed.
+void LanguageTest::formTextsStayInEveryLanguage()
+{
+    const QStringList english = windowTexts(*openWindow());
+    installTranslations(QLocale(QLocale::German, QLocale::Germany),
+                        {QStringLiteral(TRANSLATIONS_DIR)});
+    QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 2);
+    QCOMPARE(windowTexts(*openWindow()), english);
+    QVERIFY(
+        english.contains(QStringLiteral("Bit-Darstellung von Boolean / Aufzählungstyp / Menge")));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
