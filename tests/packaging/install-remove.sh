@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs the Debian package into an empty scratch root with dpkg, as apt would on a
 # pupil's machine (its dependencies are not there and need not be), finds both manual
-# pages through man, purges the package again and checks that nothing but dpkg's own
-# database is left behind.
+# pages through man and the German catalogue from the installed tool, purges the package
+# again and checks that nothing but dpkg's own database is left behind.
 # Usage: install-remove.sh <folder with the one .deb>
 set -euo pipefail
 shopt -s nullglob
@@ -33,6 +33,11 @@ for page in varianter varianter-trace; do
         grep -Eq "^ +$page " || fail "the page $page does not name $page under NAME"
 done
 echo "manual pages found: varianter(1) varianter-trace(1)"
+
+# The installed tool finds its German where the package put it.
+LC_ALL= LANGUAGE= LANG=de_DE.UTF-8 "$root/usr/bin/varianter-trace" 'edit 1' | grep -q 'EdBitChange beginnt' ||
+    fail "the installed varianter-trace does not speak German under LANG=de_DE.UTF-8"
+echo "installed catalogue found: varianter-trace speaks German"
 
 in_root --purge varianter >/dev/null
 if in_root --status varianter >/dev/null 2>&1; then
