@@ -99,12 +99,16 @@ QWidget *TVRekord::findComponent(QStringView name) const
     return findNamedDescendant(this, name);
 }
 
-CheckBox *TVRekord::colourBox(int ordinal) const
+QString colourBoxName(int ordinal)
 {
     const std::string_view colour = ColourNames[static_cast<std::size_t>(ordinal)];
-    const QString name = QStringLiteral("CkBox") +
-                         QLatin1StringView(colour.data(), static_cast<qsizetype>(colour.size()));
-    return qobject_cast<CheckBox *>(VRekord->findComponent(name));
+    return QStringLiteral("CkBox") +
+           QLatin1StringView(colour.data(), static_cast<qsizetype>(colour.size()));
+}
+
+CheckBox *TVRekord::colourBox(int ordinal) const
+{
+    return qobject_cast<CheckBox *>(VRekord->findComponent(colourBoxName(ordinal)));
 }
 
 // Handlers: each step reads the controls and the record as the nested runs

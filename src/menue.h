@@ -54,6 +54,9 @@ extern TValueRecord ValueRecord;
 // colour's check box.
 inline constexpr std::array<std::string_view, 4> ColourNames{"Rot", "Gelb", "Blau", "Lila"};
 
+// "CkBox" + ColourNames[ordinal]: "CkBoxRot", ...
+QString colourBoxName(int ordinal);
+
 class TVRekord : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "chain/scriptwords.h"
 #include "viewstate.h"
 
 #include <QKeySequence>
@@ -174,16 +175,13 @@ QString ScriptStep::toString() const
 {
     switch (action) {
     case Action::Event:
-        if (event.type == UserEvent::Type::Edit) {
-            QString text = event.text;
-            text.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-            return QStringLiteral("edit \"%1\"").arg(text);
-        }
+        if (event.type == UserEvent::Type::Edit)
+            return editWords(event.text);
         return event.toString();
     case Action::Tick:
-        return QStringLiteral("tick ") + colourItemName(event.index).toLower();
+        return tickWords(event.index, true);
     case Action::Untick:
-        return QStringLiteral("untick ") + colourItemName(event.index).toLower();
+        return tickWords(event.index, false);
     case Action::Reset:
         return QStringLiteral("reset");
     }

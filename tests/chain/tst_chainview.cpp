@@ -1,0 +1,346 @@
+// The chain view beside the real window, driven through the window as a user
+// drives it: its text for an event is varianter-trace's for the same event, it
+// steps through an event without touching the window, Reset brings back the
+// start without a handler run, and its saved script replays to the same states.
+
+#include "chain/chainview.h"
+#include "chain/placement.h"
+#include "chain/readingsdrawing.h"
+#include "chain/recordpanel.h"
+#include "chain/stepthrough.h"
+#include "controls/edit.h"
+#include "menue.h"
+#include "runcounter.h"
+#include "testwindow.h"
+#include "userevent.h"
+#include "viewstate.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+namespace
+{
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+};
+
+Run runTrace(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(TRACE_EXECUTABLE), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+void click(QWidget *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const ViewState startState{.text = QStringLiteral("0"),
+                           .boolean = 0,
+                           .colour = 0,
+                           .ticked = 0,
+                           .kind = vkBits,
+                           .payload = 0};
+
+} // namespace
+
+class ChainViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void eventTextIsTheTrace_data();
+    void eventTextIsTheTrace();
+    void stepsThroughAnEditOneWriteAtATime();
+    void resetBringsBackTheStartWithoutAHandler();
+    void savedScriptReplaysToTheSameStates();
+    void rowsAndButtonsAreNamedForScreenReaders();
+    void placedBesideTheWindowNeverOverIt_data();
+    void placedBesideTheWindowNeverOverIt();
+
+private:
+    // The window and the view beside it, as `varianter --explain` opens them.
+    bool open();
+    // Applies event to the window and waits until the view shows it.
+    bool apply(const UserEvent &event);
+    template <typename T> T *part(const char *name) const
+    {
+        return view_->findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<TVRekord> window_;
+    ChainView *view_ = nullptr;
+};
+
+bool ChainViewTest::open()
+{
+    window_ = openWindow();
+    if (!window_)
+        return false;
+    view_ = openChainView(*window_);
+    window_->activateWindow(); // as the program does once both are shown
+    return QTest::qWaitForWindowActive(window_.get()) && QTest::qWaitForWindowExposed(view_);
+}
+
+void ChainViewTest::cleanup()
+{
+    window_.reset(); // the view goes with it
+    view_ = nullptr;
+}
+
+bool ChainViewTest::apply(const UserEvent &event)
+{
+    const int before = view_->eventCount();
+    applyEvent(*window_, event);
+    return QTest::qWaitFor([&] { return view_->eventCount() == before + 1; }, 5000);
+}
+
+void ChainViewTest::eventTextIsTheTrace_data()
+{
+    QTest::addColumn<UserEvent>("event");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("edit") << UserEvent{.type = UserEvent::Type::Edit, .text = "0101"}
+                          << "edit \"0101\""
+                          << "\"0\" → \"0101\" from the user → \"1\" by RaGrBooleanClick";
+    QTest::newRow("click") << UserEvent{.type = UserEvent::Type::ClickColour, .index = coBlau}
+                           << "click Blau"
+                           << "\"0\" → \"10\" by RaGrTypeClick → \"1\" by RaGrBooleanClick";
+    // Why only "rot" stays ticked: the shared box handler writes "101" for the
+    // nested tick on rot while blau is still ticked, then "1" for the untick.
+    QTest::newRow("tick") << UserEvent{.type = UserEvent::Type::Toggle, .index = coBlau}
+                          << "tick blau"
+                          << "\"0\" → \"100\" by CkBoxGelbClick (for CkBoxBlau) → \"1\" by "
+                             "RaGrBooleanClick → \"101\" by CkBoxGelbClick (for CkBoxRot) → "
+                             "\"1\" by CkBoxGelbClick (for CkBoxBlau)";
+    // A key typed over the selected start text is an edit of what it leaves.
+    QTest::newRow("key") << UserEvent{.type = UserEvent::Type::Key, .text = "1"} << "edit \"1\""
+                         << "\"0\" → \"1\" from the user";
+}
+
+void ChainViewTest::eventTextIsTheTrace()
+{
+    QFETCH(UserEvent, event);
+    QFETCH(QString, words);
+    QFETCH(QString, path);
+
+    QVERIFY(open());
+    QVERIFY(!view_->frameGeometry().intersects(window_->frameGeometry()));
+    QVERIFY(apply(event));
+    const auto *history = part<QListWidget>("history");
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->currentItem()->text(), QStringLiteral("1. ") + words);
+    QCOMPARE(part<QLabel>("bitTextPath")->text(),
+             QStringLiteral("The bit text on its way: ") + path);
+
+    QGuiApplication::clipboard()->clear();
+    click(part<QPushButton>("copy"));
+    const Run trace = runTrace({words});
+    QCOMPARE(trace.exitCode, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text() + u'\n', trace.out);
+}
+
+// From the start, "0101" ends as "1": each moment shows the readings and the
+// record as they stood, the control just written marked.
+void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
+    const ViewState end = captureState(*window_);
+    auto *steps = view_->findChild<StepThrough *>();
+    QVERIFY(steps);
+    QCOMPARE(steps->drawing().state(), end); // the last write is shown first
+
+    RunCounter counter;
+    auto *back = part<QPushButton>("back");
+    while (back->isEnabled())
+        click(back);
+    QStringList shown;
+    const auto note = [&] {
+        shown << steps->drawing().written() + QStringLiteral(": ") +
+                     steps->drawing().state().toString();
+    };
+    note();
+    auto *forward = part<QPushButton>("forward");
+    while (forward->isEnabled()) {
+        click(forward);
+        note();
+    }
+
+    const QString record = QStringLiteral("ValueRecord: ");
+    const QStringList expected{
+        ": text=\"0\" Boolean=False enumeration=Rot ticked=none Kind=vkBits Payload=0",
+        "EdBit: text=\"0101\" Boolean=False enumeration=Rot ticked=none Kind=vkBits Payload=0",
+        record + "text=\"0101\" Boolean=False enumeration=Rot ticked=none Kind=vkColour Payload=4",
+        "RaGrType: text=\"0101\" Boolean=False enumeration=none ticked=none Kind=vkColour "
+        "Payload=4",
+        record + "text=\"0101\" Boolean=False enumeration=none ticked=none Kind=vkBoolean "
+                 "Payload=1",
+        "RaGrBoolean: text=\"0101\" Boolean=True enumeration=none ticked=none Kind=vkBoolean "
+        "Payload=1",
+        "EdBit: text=\"1\" Boolean=True enumeration=none ticked=none Kind=vkBoolean Payload=1",
+        record + "text=\"1\" Boolean=True enumeration=none ticked=none Kind=vkColour Payload=1",
+        "RaGrType: text=\"1\" Boolean=True enumeration=Gelb ticked=none Kind=vkColour Payload=1",
+        record + "text=\"1\" Boolean=True enumeration=Gelb ticked=none Kind=vkBoolean Payload=1",
+        record + "text=\"1\" Boolean=True enumeration=Gelb ticked=none Kind=vkColourSet Payload=0",
+        "CkBoxRot: text=\"1\" Boolean=True enumeration=Gelb ticked=rot Kind=vkColourSet Payload=0",
+        record + "text=\"1\" Boolean=True enumeration=Gelb ticked=rot Kind=vkColourSet Payload=1",
+        record + "text=\"1\" Boolean=True enumeration=Gelb ticked=rot Kind=vkColourSet Payload=0",
+        record + "text=\"1\" Boolean=True enumeration=Gelb ticked=rot Kind=vkColourSet Payload=1",
+    };
+    QCOMPARE(shown, expected);
+    QCOMPARE(steps->drawing().state(), end);
+    // Stepping only draws: the window is as the event left it.
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window_), end);
+
+    // A row of the tree shows its moment: the last write at or before it.
+    auto *tree = part<QTreeWidget>("chainTree");
+    const QList<QTreeWidgetItem *> rows = tree->findItems(
+        QStringLiteral("sets RaGrType to none (-1)"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(rows.size(), 1);
+    tree->setCurrentItem(rows.first());
+    QCOMPARE(steps->drawing().written(), QStringLiteral("RaGrType"));
+    QCOMPARE(steps->drawing().state().colour, -1);
+}
+
+void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    const QString firstTick = view_->eventText(0);
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "10"}));
+    // From "1" with rot ticked, "10" ends as "1" again, but the outer refresh
+    // ORs Gelb's bit into what the nested runs left: the record says more.
+    QCOMPARE(captureState(*window_).ticked, colourBit(coRot));
+    auto *record = view_->findChild<RecordPanel *>();
+    QCOMPARE(record->payloadText(), QStringLiteral("0000 0011 = 3 = 0x03, under vkColourSet: "
+                                                   "{Rot, Gelb} (the boxes show {Rot})"));
+
+    RunCounter counter;
+    click(part<QPushButton>("reset"));
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window_), startState);
+    QCOMPARE(window_->focusWidget(), static_cast<QWidget *>(window_->EdBit()));
+    QCOMPARE(window_->EdBit()->selectedText(), QStringLiteral("0"));
+    QCOMPARE(view_->eventCount(), 0);
+    QCOMPARE(part<QListWidget>("history")->count(), 0);
+    QCOMPARE(record->kindText(),
+             QStringLiteral("vkBits (0), written last as a plain byte, read from the bit text"));
+    QCOMPARE(record->payloadText(),
+             QStringLiteral("0000 0000 = 0 = 0x00, under vkBits: the byte 0"));
+
+    // The next event starts the history anew and runs as from the start.
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QCOMPARE(view_->eventText(0), firstTick);
+}
+
+// Replaying the saved events gives varianter-trace's text for each, which is
+// the view's, down to every end state. A key that runs no handler (Tab) needs
+// no replay; the keyboard's untick replays as a click.
+void ChainViewTest::savedScriptReplaysToTheSameStates()
+{
+    QVERIFY(open());
+    const QList<UserEvent> events{
+        {.type = UserEvent::Type::Edit, .text = "0101"},
+        {.type = UserEvent::Type::Key, .key = Qt::Key_Tab},
+        {.type = UserEvent::Type::Key, .key = Qt::Key_Space},
+        {.type = UserEvent::Type::ClickColour, .index = coLila},
+        {.type = UserEvent::Type::Edit, .text = "1a0"},
+        {.type = UserEvent::Type::Toggle, .index = coGelb},
+    };
+    for (const UserEvent &event : events) {
+        if (event.key == Qt::Key_Tab)
+            applyEvent(*window_, event);
+        else
+            QVERIFY2(apply(event), qPrintable(event.toString()));
+    }
+    QCOMPARE(view_->eventCount(), 5);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("events.txt"));
+    QString error;
+    QVERIFY2(view_->saveScript(file, &error), qPrintable(error));
+
+    const Run quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).last(), captureState(*window_).toString());
+
+    const Run trace = runTrace({QStringLiteral("--file"), file});
+    QCOMPARE(trace.exitCode, 0);
+    QString shown;
+    for (int i = 0; i < view_->eventCount(); ++i)
+        shown += view_->eventText(i) + u'\n';
+    QCOMPARE(trace.out, shown);
+    QVERIFY(shown.contains(QStringLiteral("2. untick rot\n")));
+}
+
+void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *tree = part<QTreeWidget>("chainTree");
+    tree->expandAll();
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        texts << (*it)->text(0);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tree);
+    QVERIFY(table);
+    QStringList names;
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (QAccessibleInterface *row = table->child(i); row->role() == QAccessible::TreeItem)
+            names << row->text(QAccessible::Name);
+    }
+    QCOMPARE(names, texts);
+    for (QPushButton *button : view_->findChildren<QPushButton *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(button->objectName()));
+    }
+}
+
+void ChainViewTest::placedBesideTheWindowNeverOverIt_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    // Wanted 980 × 760, at least 400 × 300, beside the frame at 487,414, 440 × 294.
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(935, 320, 980, 760);
+    QTest::newRow("narrower on the left") << QRect(0, 0, 1024, 768) << QRect(0, 8, 479, 760);
+    QTest::newRow("below on a tall narrow screen")
+        << QRect(0, 0, 940, 1600) << QRect(0, 716, 940, 760);
+}
+
+void ChainViewTest::placedBesideTheWindowNeverOverIt()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    const QRect main(487, 414, 440, 294);
+    const QRect place = besideWindow(main, screen, QSize(980, 760), QSize(400, 300));
+    QCOMPARE(place, expected);
+    QVERIFY(!place.intersects(main));
+    QVERIFY(screen.contains(place));
+}
+
+QTEST_MAIN(ChainViewTest)
+#include "tst_chainview.moc"

@@ -1,0 +1,54 @@
+// Photographs the main window and the chain view side by side, as
+// `varianter --explain` shows them, after a tick on "blau" from the start: the
+// chain view shows the step at which "blau" is unticked again. Run on an X
+// display (tools/screenshot.sh starts a virtual one).
+//
+// Usage: chainshot OUTPUT.png
+
+#include "application.h"
+#include "chain/chainview.h"
+#include "menue.h"
+#include "userevent.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: chainshot OUTPUT.png\n");
+        return 2;
+    }
+    VarianterApplication app(argc, argv);
+    TVRekord window;
+    ChainView view(window);
+    view.placeBesideMainWindow();
+    window.show();
+    view.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window) || !QTest::qWaitForWindowExposed(&view)) {
+        std::fprintf(stderr, "chainshot: the windows did not appear\n");
+        return 1;
+    }
+
+    applyEvent(window, {.type = UserEvent::Type::Toggle, .index = coBlau});
+    QTest::qWait(300); // the view shows the event once it is over
+    auto *tree = view.findChild<QTreeWidget *>(QStringLiteral("chainTree"));
+    const QList<QTreeWidgetItem *> rows = tree->findItems(
+        QStringLiteral("sets CkBoxBlau to unticked"), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!rows.isEmpty())
+        tree->setCurrentItem(rows.first());
+    QTest::qWait(300); // painted
+
+    const QRect area = window.frameGeometry().united(view.frameGeometry()).adjusted(-8, -8, 8, 8);
+    const QPixmap shot =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "chainshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("wrote %s\n", argv[1]);
+    return 0;
+}
