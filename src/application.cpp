@@ -103,11 +103,17 @@ QString VarianterApplication::title()
     return QCoreApplication::applicationName();
 }
 
-int VarianterApplication::run(const WindowFactory &createMainWindow)
+int VarianterApplication::run(const WindowFactory &createMainWindow,
+                              const CompanionFactory &createCompanion)
 {
     std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> companion;
     try {
         window = createMainWindow();
+        // The designed place can lie off a small or scaled screen.
+        keepOnScreen(*window);
+        if (createCompanion) // placed beside the window's place
+            companion = createCompanion(*window);
     } catch (...) {
         QMessageBox::critical(nullptr, title(), describe(std::current_exception()));
         return 1;
@@ -116,9 +122,9 @@ int VarianterApplication::run(const WindowFactory &createMainWindow)
     TerminationSignals signalWatch;
     connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
 
-    // The designed place can lie off a small or scaled screen.
-    keepOnScreen(*window);
     window->show();
+    if (companion)
+        companion->show();
     // On an X server without a window manager nobody else activates new
     // windows, and the keyboard would not reach this one. (Wayland warns when
     // a client asks for the focus, so only on X11.)
@@ -127,7 +133,8 @@ int VarianterApplication::run(const WindowFactory &createMainWindow)
     eventLoopStarted = true;
     const int code = exec();
     eventLoopStarted = false;
-    window.reset(); // before the program's globals are released
+    companion.reset(); // it watches the window
+    window.reset();    // before the program's globals are released
     return code;
 }
 

@@ -11,6 +11,7 @@ class VarianterApplication : public QApplication
 
 public:
     using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+    using CompanionFactory = std::function<std::unique_ptr<QWidget>(QWidget &mainWindow)>;
 
     VarianterApplication(int &argc, char **argv);
 
@@ -20,7 +21,12 @@ public:
     // while the window is being created is shown in an error box and gives
     // exit code 1, with no window shown. The window is destroyed before this
     // returns.
-    int run(const WindowFactory &createMainWindow);
+    //
+    // createCompanion, when given, makes a second window for the main window,
+    // shown with it and destroyed before it; a failure there is a failure to
+    // start as above. The companion should not keep the program running
+    // (Qt::WA_QuitOnClose off): closing the main window ends it.
+    int run(const WindowFactory &createMainWindow, const CompanionFactory &createCompanion = {});
 
     // An exception escaping a handler is shown in a message box; the program
     // goes on with the next event.

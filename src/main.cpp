@@ -2,6 +2,8 @@
 // enumeration and set at once.
 
 #include "application.h"
+#include "chain/chainview.h"
+#include "commandline.h"
 #include "menue.h"
 #include "translations.h"
 
@@ -13,5 +15,17 @@ int main(int argc, char *argv[])
     installStartupMessageHandler();
     VarianterApplication app(argc, argv);
     installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
-    return app.run([] { return std::make_unique<TVRekord>(); });
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
+    const CommandLine options = readCommandLine(app);
+
+    VarianterApplication::CompanionFactory chainView;
+    if (options.explain) {
+        chainView = [](QWidget &mainWindow) {
+            // run() passes back the window made below.
+            auto view = std::make_unique<ChainView>(static_cast<TVRekord &>(mainWindow));
+            view->placeBesideMainWindow();
+            return std::unique_ptr<QWidget>(std::move(view));
+        };
+    }
+    return app.run([] { return std::make_unique<TVRekord>(); }, chainView);
 }

@@ -52,9 +52,11 @@ usr="$root/usr"
 desktop="$usr/share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "no $desktop"
 "$desktop_file_validate" "$desktop"
-# The entry starts a program the package installs, and names an icon the package installs.
-exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$usr/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not in usr/bin"
+# The entry and its actions start a program the package installs, and the entry names an
+# icon the package installs.
+while read -r exec_cmd; do
+    [ -x "$usr/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not in usr/bin"
+done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "Icon=$icon, expected $id"
 for size in 48 256; do

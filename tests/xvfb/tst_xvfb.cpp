@@ -26,6 +26,7 @@ namespace
 
 const QString program = QStringLiteral(VARIANTER_EXECUTABLE);
 const QString windowTitle = QStringLiteral("varianter Record");
+const QString chainViewTitle = QStringLiteral("Chain of events — varianter Record");
 
 QString run(const QString &tool, const QStringList &arguments)
 {
@@ -36,10 +37,11 @@ QString run(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The X window of the program's main window, once it is mapped; 0 until then.
-quint32 mappedWindow()
+// The X window of the program's main window (or the window of this title),
+// once it is mapped; 0 until then.
+quint32 mappedWindow(const QString &title = windowTitle)
 {
-    const QString info = run(QStringLiteral(XWININFO), {"-name", windowTitle});
+    const QString info = run(QStringLiteral(XWININFO), {"-name", title});
     if (!info.contains(QStringLiteral("Map State: IsViewable")))
         return 0;
     const auto match = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(info);
@@ -125,6 +127,7 @@ private slots:
     void startsWithFocusInTheEditBox();
     void placement_data();
     void placement();
+    void explainOpensTheChainViewBeside();
 };
 
 void XvfbTest::initTestCase()
@@ -265,6 +268,44 @@ void XvfbTest::placement()
 
     QVERIFY(sendDeleteWindow(id));
     QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// Where the main window is pinned, the chain view beside it, both wholly on the
+// screen; closing the main window still ends the program.
+void XvfbTest::explainOpensTheChainViewBeside()
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {QStringLiteral("--explain")});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 window = 0;
+    quint32 view = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (window = mappedWindow()) != 0 && (view = mappedWindow(chainViewTitle)) != 0, 10000);
+
+    const auto area = [](quint32 id) {
+        const QString info =
+            run(QStringLiteral(XWININFO), {"-id", QStringLiteral("0x%1").arg(id, 0, 16)});
+        return QRect(infoValue(info, "Absolute upper-left X:"),
+                     infoValue(info, "Absolute upper-left Y:"), infoValue(info, "Width:"),
+                     infoValue(info, "Height:"));
+    };
+    const QString root = run(QStringLiteral(XWININFO), {"-root"});
+    const QRect screen(0, 0, infoValue(root, "Width:"), infoValue(root, "Height:"));
+    const QRect main = area(window);
+    const QRect beside = area(view);
+    QCOMPARE(main, QRect(487, 414, 440, 294));
+    QVERIFY2(!beside.intersects(main), qPrintable(QStringLiteral("chain view at %1,%2 %3x%4")
+                                                      .arg(beside.x())
+                                                      .arg(beside.y())
+                                                      .arg(beside.width())
+                                                      .arg(beside.height())));
+    QVERIFY(screen.contains(beside));
+
+    QVERIFY(sendDeleteWindow(window));
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }
 
