@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes docs/screenshot.png, the picture the README and the metainfo show: starts the
 # program on a virtual X display (Xvfb, no window manager, so no frame) and photographs
-# its window. Run it again after changing the layout.
+# its window. Then docs/chain-view.png: both windows as `varianter --explain` shows
+# them, after a tick on "blau" (tools/screenshot/chainshot). Run it again after
+# changing the layout of either window.
 #
 # Usage: tools/screenshot.sh [build dir]      (default: build/default, as `make build` makes)
 # Needs: xvfb-run (xvfb, xauth), xwininfo (x11-utils), import (imagemagick).
@@ -51,4 +53,8 @@ if [ ! -x "$exe" ]; then
     exit 1
 fi
 mkdir -p "$root/docs"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --on-display "$exe" "$root/docs/screenshot.png"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --on-display "$exe" "$root/docs/screenshot.png"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/tools/screenshot/chainshot" "$root/docs/chain-view.png"
