@@ -138,7 +138,11 @@ void ChainView::placeBesideMainWindow()
     // is the best guess.
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QRect available = window_.screen()->availableGeometry();
+    // The screen that holds the main window's corner, as it was placed.
+    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = window_.screen();
+    const QRect available = screen->availableGeometry();
     const QSize wanted = wantedSize.expandedTo(sizeHint()).grownBy(margins);
     const QSize minimum = minimumSizeHint().grownBy(margins);
     const QRect place = besideWindow(frame, available, wanted, minimum);
