@@ -1,13 +1,19 @@
 // The command line of varianter.
 #pragma once
 
+#include <optional>
+
 class QCoreApplication;
 
 struct CommandLine {
-    bool explain = false; // the chain view beside the main window
+    bool explain = false;       // the chain view beside the main window
+    std::optional<double> zoom; // --zoom FACTOR, checked (zoom.h)
 };
 
-// Reads the application's arguments. --help, --version and a mistake end the
-// process here, as QCommandLineParser does: with the text on the terminal and
-// exit code 0, or the message and exit code 1.
+// Reads the application's arguments. --help and --version end the process
+// here with the text on standard output and exit code 0, as QCommandLineParser
+// does, and so does an unknown option with the parser's message and exit code
+// 1. A zoom factor that is not one of the factors, or an argument that is no
+// option, ends it with one line on standard error and exit code 2. Each before
+// any window system is touched.
 CommandLine readCommandLine(const QCoreApplication &app);

@@ -6,17 +6,40 @@
 #include "commandline.h"
 #include "menue.h"
 #include "translations.h"
+#include "zoom.h"
 
 #include <QLocale>
 #include <memory>
 
+namespace
+{
+
+void useTranslations()
+{
+    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
+}
+
+// Read before the window system is touched: --help works without a display,
+// and --zoom must be in place before Qt reads its scale factor.
+CommandLine commandLine(int &argc, char **argv)
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
+    useTranslations();
+    return readCommandLine(app);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const CommandLine options = commandLine(argc, argv);
+    if (options.zoom)
+        applyZoom(*options.zoom);
+
     installStartupMessageHandler();
     VarianterApplication app(argc, argv);
-    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
-    const CommandLine options = readCommandLine(app);
+    useTranslations();
 
     VarianterApplication::CompanionFactory chainView;
     if (options.explain) {

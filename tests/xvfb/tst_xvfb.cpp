@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -55,6 +56,15 @@ int infoValue(const QString &info, const QString &label)
         QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("\\s+(-?\\d+)"))
             .match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Where the X window id is, in the server's pixels.
+QRect windowArea(quint32 id)
+{
+    const QString info =
+        run(QStringLiteral(XWININFO), {"-id", QStringLiteral("0x%1").arg(id, 0, 16)});
+    return {infoValue(info, "Absolute upper-left X:"), infoValue(info, "Absolute upper-left Y:"),
+            infoValue(info, "Width:"), infoValue(info, "Height:")};
 }
 
 QList<quint32> motifHints(const QString &properties)
@@ -128,6 +138,8 @@ private slots:
     void placement_data();
     void placement();
     void explainOpensTheChainViewBeside();
+    void commandLine_data();
+    void commandLine();
 };
 
 void XvfbTest::initTestCase()
@@ -260,11 +272,7 @@ void XvfbTest::placement()
     quint32 id = 0;
     QTRY_VERIFY_WITH_TIMEOUT((id = mappedWindow()) != 0, 10000);
 
-    const QString info = run(QStringLiteral(XWININFO), {"-id", QString::number(id)});
-    const QRect placed(infoValue(info, "Absolute upper-left X:"),
-                       infoValue(info, "Absolute upper-left Y:"), infoValue(info, "Width:"),
-                       infoValue(info, "Height:"));
-    QCOMPARE(placed, window);
+    QCOMPARE(windowArea(id), window);
 
     QVERIFY(sendDeleteWindow(id));
     QVERIFY(process.waitForFinished(10000));
@@ -284,17 +292,10 @@ void XvfbTest::explainOpensTheChainViewBeside()
     QTRY_VERIFY_WITH_TIMEOUT(
         (window = mappedWindow()) != 0 && (view = mappedWindow(chainViewTitle)) != 0, 10000);
 
-    const auto area = [](quint32 id) {
-        const QString info =
-            run(QStringLiteral(XWININFO), {"-id", QStringLiteral("0x%1").arg(id, 0, 16)});
-        return QRect(infoValue(info, "Absolute upper-left X:"),
-                     infoValue(info, "Absolute upper-left Y:"), infoValue(info, "Width:"),
-                     infoValue(info, "Height:"));
-    };
     const QString root = run(QStringLiteral(XWININFO), {"-root"});
     const QRect screen(0, 0, infoValue(root, "Width:"), infoValue(root, "Height:"));
-    const QRect main = area(window);
-    const QRect beside = area(view);
+    const QRect main = windowArea(window);
+    const QRect beside = windowArea(view);
     QCOMPARE(main, QRect(487, 414, 440, 294));
     QVERIFY2(!beside.intersects(main), qPrintable(QStringLiteral("chain view at %1,%2 %3x%4")
                                                       .arg(beside.x())
@@ -307,6 +308,101 @@ void XvfbTest::explainOpensTheChainViewBeside()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
+
+void XvfbTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME= to remove
+    QTest::addColumn<QRect>("window");            // none: no window may open
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a pattern for standard output
+    QTest::addColumn<QString>("error");  // standard error exactly
+
+    const QString help = QStringLiteral(
+        "(?s)^Usage: \\S*varianter \\[options\\]\n.*\n  --explain .*\n  --zoom <factor> ");
+    const QString refused = QStringLiteral("varianter: --zoom '%1' is refused: the factor is a "
+                                           "number from 1 to 4 in steps of 0.25\n");
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << QRect() << 0 << help << "";
+    QTest::newRow("--help without a display")
+        << QStringList{"--help"} << QStringList{"DISPLAY="} << QRect() << 0 << help << "";
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << QRect() << 0
+                               << "^varianter 1\\.0\\.0\n$"
+                               << "";
+    // As QT_SCALE_FACTOR does; at 2 the designed place would leave the bottom off.
+    QTest::newRow("--zoom 2") << QStringList{"--zoom", "2"} << QStringList{}
+                              << QRect(974, 492, 880, 588) << 0 << "^$"
+                              << "";
+    QTest::newRow("--zoom=1.25") << QStringList{"--zoom=1.25"} << QStringList{}
+                                 << QRect(609, 518, 550, 368) << 0 << "^$"
+                                 << "";
+    QTest::newRow("--zoom 1 over QT_SCALE_FACTOR=3")
+        << QStringList{"--zoom", "1"} << QStringList{"QT_SCALE_FACTOR=3"}
+        << QRect(487, 414, 440, 294) << 0 << "^$"
+        << "";
+    QTest::newRow("--zoom 4, taller than the screen")
+        << QStringList{"--zoom", "4"} << QStringList{} << QRect(160, 0, 1760, 1176) << 0 << "^$"
+        << ""; // the title bar stays on the screen
+    for (const char *bad : {"0.75", "4.25", "1.1", "2,5", "two", "nan", ""}) {
+        QTest::addRow("--zoom '%s'", bad) << QStringList{"--zoom", bad} << QStringList{} << QRect()
+                                          << 2 << "^$" << refused.arg(QLatin1String(bad));
+    }
+    QTest::newRow("--zoom without a factor")
+        << QStringList{"--zoom"} << QStringList{} << QRect() << 1 << "^$"
+        << "varianter: Missing value after '--zoom'.\n";
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QStringList{} << QRect() << 1 << "^$"
+        << "varianter: Unknown option 'bogus'.\n";
+    QTest::newRow("an argument that is no option")
+        << QStringList{"0101"} << QStringList{} << QRect() << 2 << "^$"
+        << "varianter: unexpected argument '0101' (see --help)\n";
+}
+
+// The program's command line as a user types it: what it prints, how it ends,
+// and whether a window opens, and where.
+void XvfbTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QRect, window);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    settings.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // English
+    // Where Qt keeps its sockets; without it Qt warns.
+    const QTemporaryDir runtime;
+    settings.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString &setting : environment) {
+        const QString name = setting.section(u'=', 0, 0);
+        const QString value = setting.section(u'=', 1);
+        if (value.isEmpty())
+            settings.remove(name);
+        else
+            settings.insert(name, value);
+    }
+    QProcess process;
+    process.setProcessEnvironment(settings);
+    process.start(program, arguments);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 id = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning || (id = mappedWindow()) != 0,
+                             10000);
+    if (window.isNull()) {
+        QCOMPARE(id, 0u);
+    } else {
+        QVERIFY(id != 0);
+        QCOMPARE(windowArea(id), window);
+        QVERIFY(sendDeleteWindow(id));
+    }
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(10000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
 }
 
 int main(int argc, char *argv[])
