@@ -3,6 +3,7 @@
 // context menu follow it; the form's texts and the trace tool's script words
 // stay as they are in every language.
 
+#include "chain/chainview.h"
 #include "controls/edit.h"
 #include "menue.h"
 #include "testwindow.h"
@@ -77,6 +78,10 @@ private slots:
     void cleanup() { removeTranslations(); }
     void traceFollowsTheLocale_data();
     void traceFollowsTheLocale();
+    void commandLineFollowsTheLocale_data();
+    void commandLineFollowsTheLocale();
+    void chainViewFollowsTheLocale_data();
+    void chainViewFollowsTheLocale();
     void contextMenuFollowsTheLocale_data();
     void contextMenuFollowsTheLocale();
     void formTextsStayInEveryLanguage();
@@ -118,6 +123,83 @@ void LanguageTest::traceFollowsTheLocale()
     const QString expected = readFile(golden);
     QVERIFY2(!expected.isEmpty(), qPrintable(golden));
     QCOMPARE(QString::fromUtf8(trace.readAllStandardOutput()), expected);
+}
+
+void LanguageTest::commandLineFollowsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // lines the output holds, in this order
+
+    // The parser's own words come from Qt's catalogue, the options' from ours.
+    QTest::newRow("--help, C")
+        << QStringList{"LANG=C"} << QStringList{"--help"} << 0
+        << QStringList{
+               "Usage: ", "Options:", "  -h, --help       Displays help on commandline options.",
+               "  --zoom <factor>  Show everything <factor> times as large, for a"};
+    QTest::newRow("--help, German")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0
+        << QStringList{"Aufruf: ", "Optionen:",
+                       "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+                       "  --zoom <faktor>  Alles <faktor>-mal so groß zeigen, für einen Beamer:"};
+    QTest::newRow("bad zoom, C")
+        << QStringList{"LANG=C"} << QStringList{"--zoom", "5"} << 2
+        << QStringList{"varianter: --zoom '5' is refused: the factor is a number from 1 to 4 "
+                       "in steps of 0.25"};
+    QTest::newRow("bad zoom, German")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--zoom", "5"} << 2
+        << QStringList{"varianter: --zoom '5' wird abgelehnt: der Faktor ist eine Zahl von 1 "
+                       "bis 4 in Schritten von 0.25"};
+    QTest::newRow("unknown option, German")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--bogus"} << 1
+        << QStringList{"varianter: Unbekannte Option 'bogus'."};
+}
+
+// varianter's help and messages; none of these opens a window.
+void LanguageTest::commandLineFollowsTheLocale()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+
+    QProcess program;
+    program.setProcessEnvironment(userEnvironment(settings));
+    program.start(QStringLiteral(VARIANTER_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString output =
+        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const qsizetype at = output.indexOf(line, from);
+        QVERIFY2(at >= 0 && (at == 0 || output.at(at - 1) == u'\n'),
+                 qPrintable(QStringLiteral("no line '%1' in:\n%2").arg(line, output)));
+        from = at + line.size();
+    }
+}
+
+void LanguageTest::chainViewFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << "Kette der Ereignisse — varianter Record";
+    QTest::newRow("C") << QLocale::c() << "Chain of events — varianter Record";
+}
+
+void LanguageTest::chainViewFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, title);
+
+    installTranslations(locale, {QStringLiteral(TRANSLATIONS_DIR)});
+    const auto window = openWindow();
+    QVERIFY(window);
+    const ChainView view(*window);
+    QCOMPARE(view.windowTitle(), title);
 }
 
 void LanguageTest::contextMenuFollowsTheLocale_data()
