@@ -16,7 +16,9 @@
 namespace
 {
 
-bool eventLoopStarted = false;
+// Until start-up is over a fatal message ends the process with one line and
+// exit code 1.
+bool starting = false;
 QtMessageHandler previousHandler = nullptr;
 
 // Messages that arrive while the platform is being brought up are held back:
@@ -36,7 +38,7 @@ QList<HeldMessage> heldMessages;
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
-    if (type == QtFatalMsg && !eventLoopStarted) {
+    if (type == QtFatalMsg && starting) {
         QStringList reasons;
         for (const HeldMessage &held : std::as_const(heldMessages)) {
             if (held.type != QtDebugMsg)
@@ -60,16 +62,6 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
         previousHandler(type, context, message);
 }
 
-void releaseHeldMessages()
-{
-    holdingMessages = false;
-    const QList<HeldMessage> held = std::exchange(heldMessages, {});
-    for (const HeldMessage &m : held) {
-        const QMessageLogContext context(m.file, m.line, m.function, m.category);
-        startupMessageHandler(m.type, context, m.text);
-    }
-}
-
 QString describe(const std::exception_ptr &failure)
 {
     try {
@@ -85,13 +77,30 @@ QString describe(const std::exception_ptr &failure)
 
 void installStartupMessageHandler()
 {
+    starting = true;
     holdingMessages = true;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
 
+void releaseStartupMessages()
+{
+    holdingMessages = false;
+    const QList<HeldMessage> held = std::exchange(heldMessages, {});
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        startupMessageHandler(m.type, context, m.text);
+    }
+}
+
+void endStartup()
+{
+    releaseStartupMessages();
+    starting = false;
+}
+
 VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    releaseHeldMessages(); // the platform is up
+    releaseStartupMessages(); // the platform is up
     useFormStyle();
     setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
     // Lets a Wayland compositor match the window to its launcher entry and icon.
@@ -106,6 +115,11 @@ QString VarianterApplication::title()
 int VarianterApplication::run(const WindowFactory &createMainWindow,
                               const CompanionFactory &createCompanion)
 {
+    // Before the window is built: a signal while it is being built ends the
+    // program in order too.
+    TerminationSignals signalWatch;
+    connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
+
     std::unique_ptr<QWidget> window;
     std::unique_ptr<QWidget> companion;
     try {
@@ -118,9 +132,9 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
         QMessageBox::critical(nullptr, title(), describe(std::current_exception()));
         return 1;
     }
-
-    TerminationSignals signalWatch;
-    connect(&signalWatch, &TerminationSignals::received, this, &QCoreApplication::quit);
+    // Asked to end before the window was shown: it never is.
+    if (signalWatch.takeRequests())
+        return 0;
 
     window->show();
     if (companion)
@@ -130,9 +144,8 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
     // a client asks for the focus, so only on X11.)
     if (platformName() == QLatin1String("xcb"))
         window->activateWindow();
-    eventLoopStarted = true;
+    endStartup();
     const int code = exec();
-    eventLoopStarted = false;
     companion.reset(); // it watches the window
     window.reset();    // before the program's globals are released
     return code;

@@ -40,8 +40,14 @@ private:
     void showException(const QString &message);
 };
 
-// Fatal toolkit messages before the event loop runs (no display, no platform
+// Fatal toolkit messages while the program starts (no display, no platform
 // plugin) end the process with a line on stderr and exit code 1 instead of an
-// abort. What the toolkit reports while the platform comes up is folded into
-// that one line, or passed on as usual once the platform is up.
+// abort. What the toolkit reports while the platform comes up is held back and
+// folded into that one line, or passed on once the platform is up.
 void installStartupMessageHandler();
+// The platform is up: the messages held back are passed on, and later ones as
+// they come. VarianterApplication calls it as soon as it exists.
+void releaseStartupMessages();
+// Start-up is over: from now on a fatal message is the toolkit's usual abort.
+// VarianterApplication::run() calls it as the event loop starts.
+void endStartup();

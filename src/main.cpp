@@ -4,11 +4,14 @@
 #include "application.h"
 #include "chain/chainview.h"
 #include "commandline.h"
+#include "displaysettings.h"
 #include "menue.h"
+#include "terminationsignals.h"
 #include "translations.h"
 #include "zoom.h"
 
 #include <QLocale>
+#include <cstdio>
 #include <memory>
 
 namespace
@@ -33,11 +36,16 @@ CommandLine commandLine(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
+    catchTerminationSignals(); // first: a signal from here on ends the program in order
     const CommandLine options = commandLine(argc, argv);
     if (options.zoom)
         applyZoom(*options.zoom);
 
     installStartupMessageHandler();
+    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+        return 1; // a failed start; Qt never sees the setting
+    }
     VarianterApplication app(argc, argv);
     useTranslations();
 

@@ -1,9 +1,11 @@
-// The real program as a process: how it ends on a termination signal, and how
-// it fails when no window system can be reached.
+// The real program as a process: how it ends on termination signals, however
+// many and whenever they come, and how it fails when it cannot start.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 
 namespace
@@ -11,22 +13,62 @@ namespace
 
 const QString program = QStringLiteral(VARIANTER_EXECUTABLE);
 
-// The signals pid has a handler for, from /proc (bit n-1 for signal n).
-quint64 caughtSignals(qint64 pid)
+// A line of /proc/<pid>/status, "SigCgt:" for instance, without its name.
+QByteArray statusField(qint64 pid, const QByteArray &name)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed();
     }
-    return 0;
+    return {};
 }
 
 bool catches(qint64 pid, int signal)
 {
-    return caughtSignals(pid) & (quint64(1) << (signal - 1));
+    // A bit mask of the signals with a handler: bit n-1 for signal n.
+    const quint64 caught = statusField(pid, "SigCgt:").toULongLong(nullptr, 16);
+    return caught & (quint64(1) << (signal - 1));
+}
+
+// The processor time pid has used, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After the name in parentheses: state is field 3, utime and stime 14 and 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// Until the program has used no processor time for 200 ms: its window is up
+// and the event loop waits.
+bool waitUntilIdle(qint64 pid)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 before = cpuTicks(pid);
+    while (timer.elapsed() < 20000) {
+        QThread::msleep(200);
+        const qint64 now = cpuTicks(pid);
+        if (now < 0)
+            return false;
+        if (now == before)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
 }
 
 } // namespace
@@ -38,44 +80,100 @@ class ProcessTest : public QObject
 private slots:
     void terminationSignalEndsInOrder_data();
     void terminationSignalEndsInOrder();
-    void noWindowSystemGivesOneLineAndCodeOne();
+    void burstOfSignalsEndsInOrder();
+    void failedStartGivesOneLineAndCodeOne_data();
+    void failedStartGivesOneLineAndCodeOne();
 };
 
 void ProcessTest::terminationSignalEndsInOrder_data()
 {
     QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("atStartUp"); // else once the window waits for input
 
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
-    QTest::newRow("SIGINT") << SIGINT;
+    for (const auto &[name, signal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP},
+                                       std::pair{"SIGINT", SIGINT}}) {
+        QTest::addRow("%s, window up", name) << signal << false;
+        QTest::addRow("%s from start-up to the end", name) << signal << true;
+    }
 }
 
 void ProcessTest::terminationSignalEndsInOrder()
 {
     QFETCH(int, signal);
+    QFETCH(bool, atStartUp);
 
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(offscreen());
     process.start(program, {});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    // The window is up and the program listens for the signal.
-    QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
+    const qint64 pid = process.processId();
+
+    // The signal goes as soon as the program listens for it, long before
+    // the window is up.
+    QElapsedTimer timer;
+    timer.start();
+    while (!catches(pid, signal) && timer.elapsed() < 10000)
+        QThread::usleep(100);
+    QVERIFY(catches(pid, signal));
+    if (!atStartUp)
+        QVERIFY(waitUntilIdle(pid));
     QCOMPARE(process.state(), QProcess::Running);
 
-    ::kill(pid_t(process.processId()), signal);
+    ::kill(pid_t(pid), signal);
+    // At start-up: again every millisecond, through the start, the event loop
+    // and the shutdown. The process stays a zombie until it is waited for, so
+    // its number is not reused meanwhile.
+    timer.restart();
+    while (atStartUp && !process.waitForFinished(1) && timer.elapsed() < 10000)
+        ::kill(pid_t(pid), signal);
 
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }
 
-void ProcessTest::noWindowSystemGivesOneLineAndCodeOne()
+void ProcessTest::burstOfSignalsEndsInOrder()
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonexistent-platform"));
+    process.setProcessEnvironment(offscreen());
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(waitUntilIdle(process.processId()));
+
+    for (int i = 0; i < 10000; ++i)
+        ::kill(pid_t(process.processId()), SIGTERM);
+
+    QVERIFY2(process.waitForFinished(5000), "still running five seconds after the burst");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void ProcessTest::failedStartGivesOneLineAndCodeOne_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("start"); // of the one line on standard error
+
+    QTest::newRow("no window system") << "QT_QPA_PLATFORM"
+                                      << "nonexistent-platform" << QByteArray("varianter: ");
+    // Each of these crashed Qt or took gigabytes; Qt never sees them.
+    for (const char *scale : {"0", "-1", "nan", "1000"})
+        QTest::addRow("QT_SCALE_FACTOR=%s", scale)
+            << "QT_SCALE_FACTOR" << scale << "varianter: QT_SCALE_FACTOR=" + QByteArray(scale);
+    QTest::newRow("QT_FONT_DPI=100000")
+        << "QT_FONT_DPI"
+        << "100000" << QByteArray("varianter: QT_FONT_DPI=100000 is refused");
+}
+
+void ProcessTest::failedStartGivesOneLineAndCodeOne()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, start);
+
+    QProcess process;
+    QProcessEnvironment env = offscreen();
+    env.insert(variable, value);
     process.setProcessEnvironment(env);
     process.start(program, {});
     QVERIFY(process.waitForFinished(10000));
@@ -84,7 +182,7 @@ void ProcessTest::noWindowSystemGivesOneLineAndCodeOne()
     QCOMPARE(process.exitCode(), 1);
     const QByteArray err = process.readAllStandardError();
     QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, err.constData());
-    QVERIFY2(err.startsWith("varianter: "), err.constData());
+    QVERIFY2(err.startsWith(start), err.constData());
     QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
