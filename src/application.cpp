@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "controls/formstyle.h"
+#include "controls/handlerfailure.h"
 #include "placement.h"
 #include "terminationsignals.h"
 
@@ -153,12 +154,22 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
 
 bool VarianterApplication::notify(QObject *receiver, QEvent *event)
 {
+    // A failure kept before this event came is not this event's: it belongs to
+    // an event further out, or to a handler still running.
+    const bool failedBefore = HandlerFailure::isKept();
+    bool handled = false;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
+        // Not from a handler (those do not pass through Qt), but shown alike.
         showException(describe(std::current_exception()));
+        return false;
     }
-    return false;
+    if (!failedBefore && !HandlerFailure::handlerRunning()) {
+        if (const std::exception_ptr failure = HandlerFailure::take())
+            showException(describe(failure));
+    }
+    return handled;
 }
 
 void VarianterApplication::showException(const QString &message)

@@ -28,8 +28,9 @@ public:
     // (Qt::WA_QuitOnClose off): closing the main window ends it.
     int run(const WindowFactory &createMainWindow, const CompanionFactory &createCompanion = {});
 
-    // An exception escaping a handler is shown in a message box; the program
-    // goes on with the next event.
+    // An exception from a handler run of the event, kept by the control layer
+    // once the handlers it enclosed have stopped, is shown in a message box;
+    // the program goes on with the next event.
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The title of message boxes: the application name, which Qt derives from

@@ -2,6 +2,7 @@
 
 #include "accessiblecontrols.h"
 #include "arrownavigation.h"
+#include "handlerfailure.h"
 
 #include <QKeyEvent>
 
@@ -9,15 +10,18 @@ CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
 {
     installControlAccessibility();
     setTristate(false);
-    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { HandlerFailure::call([this] { emit Click(); }); });
 }
 
 void CheckBox::setTicked(bool on)
 {
     if (on == isChecked())
         return;
+    const HandlerFailure::SetterCall call;
     setChecked(on);
-    emit Click();
+    HandlerFailure::call([this] { emit Click(); });
+    call.rethrowNew();
 }
 
 bool CheckBox::hitButton(const QPoint &pos) const

@@ -7,6 +7,8 @@
 //  - after a user click or Space has toggled the box (once), and
 //  - by setTicked() when the state really changes, after the new state is stored.
 // QAbstractButton::setChecked() stays silent, so it is never mistaken for a click.
+// An exception from a handler of Click() does not pass through Qt: setTicked()
+// throws it when it returns (see handlerfailure.h).
 // The arrow keys move the focus among the check boxes of the same parent,
 // wrapping at the ends, without ticking any of them.
 class CheckBox : public QCheckBox

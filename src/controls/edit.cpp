@@ -1,5 +1,7 @@
 #include "edit.h"
 
+#include "handlerfailure.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -7,7 +9,15 @@ Edit::Edit(QWidget *parent) : QLineEdit(parent)
 {
     // QLineEdit reports a change only when the text really differs, and does so
     // before setText() returns, also for a nested setText() from the handler.
-    connect(this, &QLineEdit::textChanged, this, &Edit::Change);
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { HandlerFailure::call([this] { emit Change(); }); });
+}
+
+void Edit::setText(const QString &text)
+{
+    const HandlerFailure::SetterCall call;
+    QLineEdit::setText(text);
+    call.rethrowNew();
 }
 
 void Edit::focusInEvent(QFocusEvent *event)

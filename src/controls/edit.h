@@ -12,12 +12,19 @@
 //
 // Entering the box other than by a mouse click selects its whole text. Alt with
 // a character key types nothing: such a key is meant for the window.
+//
+// An exception from a handler of Change() does not pass through Qt: setText()
+// throws it when it returns (see handlerfailure.h).
 class Edit : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit Edit(QWidget *parent = nullptr);
+
+    // QLineEdit::setText(), which the handlers call on an Edit, and then throws
+    // what a handler it ran threw.
+    void setText(const QString &text);
 
 signals:
     void Change();

@@ -1,6 +1,7 @@
 #include "radiogroup.h"
 
 #include "arrownavigation.h"
+#include "handlerfailure.h"
 #include "radioitem.h"
 
 #include <QEvent>
@@ -46,6 +47,13 @@ RadioItem *RadioGroup::item(int index) const
 
 void RadioGroup::setItemIndex(int index)
 {
+    const HandlerFailure::SetterCall call;
+    select(index);
+    call.rethrowNew();
+}
+
+void RadioGroup::select(int index)
+{
     index = std::clamp(index, -1, count() - 1);
     if (index == itemIndex_)
         return;
@@ -59,12 +67,12 @@ void RadioGroup::setItemIndex(int index)
     // Last: a nested run started here may change the selection again, and
     // nothing after it may overwrite what that run left.
     if (selected)
-        emit Click();
+        HandlerFailure::call([this] { emit Click(); });
 }
 
 void RadioGroup::selectFromUser(RadioItem *button)
 {
-    setItemIndex(static_cast<int>(buttons_.indexOf(button)));
+    select(static_cast<int>(buttons_.indexOf(button)));
 }
 
 void RadioGroup::keyPressEvent(QKeyEvent *event)

@@ -11,7 +11,9 @@ class RadioItem;
 // setItemIndex(k) limits k to -1..count-1; when k is the current index nothing
 // happens. Otherwise the old item is unticked (silently), the index becomes k,
 // and for k >= 0 item k is ticked and Click() is raised; a handler of Click()
-// sees the new index and may set it again, nested. -1 raises nothing.
+// sees the new index and may set it again, nested. -1 raises nothing. An
+// exception from a handler of Click() does not pass through Qt: setItemIndex()
+// throws it when it returns (see handlerfailure.h).
 //
 // A user click on the selected item raises nothing; on another item it selects
 // that item as setItemIndex() does. The arrow keys move the focus round the
@@ -46,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // setItemIndex() without throwing, for a user's choice, which comes from Qt.
+    void select(int index);
     void selectFromUser(RadioItem *button);
     void updateTabStops();
     void arrangeItems();
