@@ -63,17 +63,6 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
         previousHandler(type, context, message);
 }
 
-QString describe(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error.");
-    }
-}
-
 } // namespace
 
 void installStartupMessageHandler()
@@ -130,7 +119,7 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
         if (createCompanion) // placed beside the window's place
             companion = createCompanion(*window);
     } catch (...) {
-        QMessageBox::critical(nullptr, title(), describe(std::current_exception()));
+        QMessageBox::critical(nullptr, title(), HandlerFailure::describe(std::current_exception()));
         return 1;
     }
     // Asked to end before the window was shown: it never is.
@@ -162,12 +151,12 @@ bool VarianterApplication::notify(QObject *receiver, QEvent *event)
         handled = QApplication::notify(receiver, event);
     } catch (...) {
         // Not from a handler (those do not pass through Qt), but shown alike.
-        showException(describe(std::current_exception()));
+        showException(HandlerFailure::describe(std::current_exception()));
         return false;
     }
     if (!failedBefore && !HandlerFailure::handlerRunning()) {
         if (const std::exception_ptr failure = HandlerFailure::take())
-            showException(describe(failure));
+            showException(HandlerFailure::describe(failure));
     }
     return handled;
 }

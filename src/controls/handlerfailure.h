@@ -16,6 +16,7 @@
 // (tests, tools) takes the failure itself; a setter throws it at once.
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <utility>
 
@@ -58,6 +59,10 @@ public:
     static bool handlerRunning() { return running_ > 0; }
     // The kept failure, if any; nothing is kept afterwards.
     static std::exception_ptr take() { return std::exchange(kept_, nullptr); }
+
+    // What a failure says, for the user: a std::exception's what(), or a
+    // general text for anything else.
+    static QString describe(const std::exception_ptr &failure);
 
 private:
     // One user-interface thread: the window's handlers run on no other.

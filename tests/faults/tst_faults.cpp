@@ -23,6 +23,10 @@
 #include <memory>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 
@@ -154,6 +158,7 @@ private slots:
     void exceptionFromEachInput_data();
     void exceptionFromEachInput();
     void exceptionAtEveryDepth();
+    void faultsLeakNothing();
 
 private:
     Transition deepest_;
@@ -294,6 +299,19 @@ void FaultTest::exceptionAtEveryDepth()
             return;
         }
     }
+}
+
+// The exceptions above never passed through Qt's frames, which would have
+// leaked what they held; so this suite runs with the leak checker on, like
+// every other.
+void FaultTest::faultsLeakNothing()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QVERIFY2(!qgetenv("ASAN_OPTIONS").contains("detect_leaks=0"), qgetenv("ASAN_OPTIONS"));
+    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
+#else
+    QSKIP("built without the address sanitizer's leak checker");
+#endif
 }
 
 int main(int argc, char *argv[])
