@@ -9,6 +9,7 @@
 #include "controls/outlinecontrast.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
+#include "displaysettings.h"
 #include "menue.h"
 #include "messageboxcloser.h"
 #include "testwindow.h"
@@ -25,7 +26,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -49,6 +52,8 @@ private slots:
     void groupBoxCaptionsSitInTheFrame();
     void outlinesStandOut_data();
     void outlinesStandOut();
+    void displaySettingsOutsideTheirRangeAreRefused_data();
+    void displaySettingsOutsideTheirRangeAreRefused();
 };
 
 void ApplicationTest::windowThatCannotBeBuilt()
@@ -249,6 +254,105 @@ void ApplicationTest::outlinesStandOut()
              "Fusion's outline shows after all: this row proves nothing");
     const double contrast = outlineContrast(drawn, area, background);
     QVERIFY2(contrast >= outlineContrastRatio, qPrintable(QString::number(contrast)));
+}
+
+void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused_data()
+{
+    QTest::addColumn<QString>("scale");   // QT_SCALE_FACTOR
+    QTest::addColumn<QString>("screens"); // QT_SCREEN_SCALE_FACTORS
+    QTest::addColumn<QString>("dpi");     // QT_FONT_DPI
+    QTest::addColumn<QString>("refused"); // the variable the message starts with
+
+    QTest::newRow("none set") << ""
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("smallest scale") << "0.25"
+                                    << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("largest scale") << " 8 "
+                                   << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("scale too small") << "0.24"
+                                     << ""
+                                     << ""
+                                     << "QT_SCALE_FACTOR";
+    QTest::newRow("scale too large") << "8.01"
+                                     << ""
+                                     << ""
+                                     << "QT_SCALE_FACTOR";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << ""
+                                   << ""
+                                   << "QT_SCALE_FACTOR";
+    QTest::newRow("infinite scale") << "inf"
+                                    << ""
+                                    << ""
+                                    << "QT_SCALE_FACTOR";
+    QTest::newRow("screens by order and name") << ""
+                                               << "1.5;HDMI-1=2;"
+                                               << ""
+                                               << "";
+    QTest::newRow("one screen too large") << ""
+                                          << "DP-1=1;HDMI-1=9"
+                                          << ""
+                                          << "QT_SCREEN_SCALE_FACTORS";
+    QTest::newRow("both at the largest") << "4"
+                                         << "2"
+                                         << ""
+                                         << "";
+    QTest::newRow("both beyond the largest") << "4"
+                                             << "2.5"
+                                             << ""
+                                             << "QT_SCALE_FACTOR";
+    QTest::newRow("smallest font dpi") << ""
+                                       << ""
+                                       << "24"
+                                       << "";
+    QTest::newRow("largest font dpi") << ""
+                                      << ""
+                                      << "768"
+                                      << "";
+    QTest::newRow("font dpi too large") << ""
+                                        << ""
+                                        << "769"
+                                        << "QT_FONT_DPI";
+    QTest::newRow("font dpi not whole") << ""
+                                        << ""
+                                        << "96.5"
+                                        << "QT_FONT_DPI";
+}
+
+void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused()
+{
+    QFETCH(QString, scale);
+    QFETCH(QString, screens);
+    QFETCH(QString, dpi);
+    QFETCH(QString, refused);
+
+    const std::pair<const char *, QString> settings[] = {
+        {"QT_SCALE_FACTOR", scale}, {"QT_SCREEN_SCALE_FACTORS", screens}, {"QT_FONT_DPI", dpi}};
+    QList<std::pair<const char *, std::optional<QByteArray>>> saved;
+    for (const auto &[name, value] : settings) {
+        saved.append(
+            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value.toUtf8());
+    }
+    const QString problem = displaySettingProblem();
+    for (const auto &[name, value] : saved) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+
+    if (refused.isEmpty())
+        QCOMPARE(problem, QString());
+    else
+        QVERIFY2(problem.startsWith(refused + u'=') && !problem.contains(u'\n'),
+                 qPrintable(problem));
 }
 
 int main(int argc, char *argv[])
