@@ -1,26 +1,55 @@
 // varianter-trace as a user runs it: the built program on scripts, its output
-// against golden files, its exit codes and messages.
+// against golden files, its exit codes and messages, and the files it writes.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace
 {
+
+// What the program's standard streams are, besides pipes to the test.
+enum class Streams {
+    Piped,
+    InputClosed,
+    OutputClosed,
+    OutputFull, // standard output is /dev/full
+};
 
 struct Run {
     int exitCode = -1;
     QString out;
     QString err;
+
+    // The lines the tool wrote on standard error itself, without Qt's warnings.
+    QStringList toolLines() const
+    {
+        return err.split(u'\n').filter(QRegularExpression(QStringLiteral("^varianter-trace: ")));
+    }
 };
 
-Run runTrace(const QStringList &arguments, const QByteArray &input = {})
+Run runTrace(const QStringList &arguments, const QByteArray &input = {},
+             Streams streams = Streams::Piped, const QStringList &environment = {})
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    if (streams == Streams::OutputFull)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (streams == Streams::InputClosed || streams == Streams::OutputClosed) {
+        const int fd = streams == Streams::InputClosed ? STDIN_FILENO : STDOUT_FILENO;
+        process.setChildProcessModifier([fd] { ::close(fd); });
+    }
     process.start(QStringLiteral(TRACE_EXECUTABLE), arguments);
     if (!process.waitForStarted())
         return {};
@@ -66,6 +95,8 @@ private slots:
     void exploreFindsEveryState();
     void badInputStopsWithOneLine_data();
     void badInputStopsWithOneLine();
+    void dotWritesIntoWhatIsThere_data();
+    void dotWritesIntoWhatIsThere();
     void longEditIsCutWithWarning();
     void tickAndUntickDoNothingWhenAlreadySo();
     void scriptFromStandardInput();
@@ -117,63 +148,194 @@ void TraceCliTest::exploreFindsEveryState()
     QCOMPARE(render.readAllStandardError(), QByteArray());
 }
 
+Q_DECLARE_METATYPE(Streams)
+
 void TraceCliTest::badInputStopsWithOneLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Streams>("streams");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("ran"); // anything printed on standard output
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown event")
-        << QStringList{"edit 1", "clik Rot"} << QByteArray()
-        << "argument 2, column 1: unknown event 'clik' (expected one of: edit click tick "
-           "untick toggle key reset)";
-    QTest::newRow("unknown radio item")
-        << QStringList{"--quiet", "click Grün"} << QByteArray()
-        << "argument 2, column 7: unknown radio item 'Grün' (expected one of: Rot Gelb Blau "
-           "Lila False True)";
-    QTest::newRow("unknown box") << QStringList{"tick green"} << QByteArray()
-                                 << "argument 1, column 6: unknown box 'green' (expected one "
-                                    "of: rot gelb blau lila)";
-    QTest::newRow("unknown key")
-        << QStringList{"key Foo"} << QByteArray()
+    const auto bad = [](const char *name, const QStringList &arguments,
+                        const QByteArray &input = {}) -> QTestData & {
+        return QTest::newRow(name)
+               << arguments << input << Streams::Piped << QStringList() << 2 << false;
+    };
+
+    // The script: one line naming the token and its place, nothing run.
+    bad("unknown event", {"edit 1", "clik Rot"})
+        << "argument 2, column 1: unknown event 'clik' (expected one of: edit click tick untick "
+           "toggle key reset)";
+    bad("unknown radio item", {"--quiet", "click Grün"})
+        << "argument 2, column 7: unknown radio item 'Grün' (expected one of: Rot Gelb Blau Lila "
+           "False True)";
+    bad("unknown box", {"tick green"})
+        << "argument 1, column 6: unknown box 'green' (expected one of: rot gelb blau lila)";
+    bad("unknown key", {"key Foo"})
         << "argument 1, column 5: unknown key 'Foo' (one key, e.g. Tab, Shift+Tab, Space, Up, "
            "Down, Left, Right, Delete, Backspace, 1, A)";
-    QTest::newRow("missing argument") << QStringList{"click"} << QByteArray()
-                                      << "argument 1, column 6: missing argument: click needs "
-                                         "a radio item: Rot Gelb Blau Lila False True";
-    QTest::newRow("empty argument")
-        << QStringList{"edit 1", ""} << QByteArray() << "argument 2: no event in this argument";
-    QTest::newRow("line of standard input")
-        << QStringList{} << QByteArray("edit 1\n# a comment\n  toggle  purple\n")
+    bad("missing argument", {"click"})
+        << "argument 1, column 6: missing argument: click needs a radio item: Rot Gelb Blau Lila "
+           "False True";
+    bad("empty argument", {"edit 1", ""}) << "argument 2: no event in this argument";
+    bad("line of standard input", {}, "edit 1\n# a comment\n  toggle  purple\n")
         << "line 3:11: unknown box 'purple' (expected one of: rot gelb blau lila)";
-    QTest::newRow("unknown option") << QStringList{"--quite", "edit 1"} << QByteArray()
-                                    << "argument 1: unknown option '--quite' (see --help)";
-    QTest::newRow("dot without file") << QStringList{"--explore", "--dot"} << QByteArray()
-                                      << "argument 2: missing argument: --dot needs a file name";
-    QTest::newRow("explore with events")
-        << QStringList{"--explore", "edit 1"} << QByteArray()
+    // A token is shown on one line, escaped and cut; columns count characters.
+    bad("control characters in a token", {"click \"a\nb\x1b[31m\""})
+        << "argument 1, column 7: unknown radio item 'a\\nb\\x1b[31m' (expected one of: Rot Gelb "
+           "Blau Lila False True)";
+    bad("long token", {"click " + QString(100, u'A')})
+        << "argument 1, column 7: unknown radio item '" + QString(40, u'A') +
+               "…' (expected one of: Rot Gelb Blau Lila False True)";
+    bad("character outside the basic plane", {"edit 😀 2"})
+        << "argument 1, column 8: unexpected '2' after edit";
+
+    // The command line.
+    bad("unknown option", {"--quite", "edit 1"}) << "unknown option '--quite' (see --help)";
+    bad("dot without file", {"--explore", "--dot"}) << "Missing value after '--dot'.";
+    bad("empty file name", {"--file", ""}) << "--file needs a file name, not an empty one";
+    bad("empty file name after =", {"--file="}) << "--file needs a file name, not an empty one";
+    bad("empty dot file name", {"--dot", ""}) << "--dot needs a file name, not an empty one";
+    bad("explore with events", {"--explore", "edit 1"})
         << "--explore starts from the start state and takes no events";
-    QTest::newRow("predict without events")
-        << QStringList{"--predict"} << QByteArray("edit 1\n")
+    bad("predict without events", {"--predict"}, "edit 1\n")
         << "--predict reads the guesses from standard input; give the events as arguments or "
            "with --file";
-    QTest::newRow("missing script file")
-        << QStringList{"--file", "/nonexistent/lesson.txt"} << QByteArray()
+    bad("missing script file", {"--file", "/nonexistent/lesson.txt"})
         << "cannot read /nonexistent/lesson.txt: No such file or directory";
+    // Scale settings that crashed Qt never reach it.
+    for (const char *setting :
+         {"QT_SCALE_FACTOR=0", "QT_SCALE_FACTOR=-1", "QT_SCALE_FACTOR=nan", "QT_SCALE_FACTOR=1000"})
+        QTest::addRow("%s", setting)
+            << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{setting} << 2
+            << false
+            << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.25 "
+                                              "to 8";
+    QTest::newRow("QT_FONT_DPI=100000")
+        << QStringList{"edit 1"} << QByteArray() << Streams::Piped
+        << QStringList{"QT_FONT_DPI=100000"} << 2 << false
+        << "QT_FONT_DPI=100000 is refused: a font resolution is a whole number from 24 to 768";
+
+    // Lines over the limit are refused without being read to their end.
+    const QByteArray overLimit(70000, '1');
+    bad("line too long", {}, "edit " + overLimit + "\n")
+        << "line 1: longer than 65536 bytes, the longest line taken";
+    bad("file without line ends", {"--file", "/dev/zero"})
+        << "/dev/zero:1: longer than 65536 bytes, the longest line taken";
+    bad("argument too long", {"edit " + QString::fromLatin1(overLimit)})
+        << "argument 1: longer than 65536 bytes, the longest line taken";
+    QTest::newRow("guess too long")
+        << QStringList{"--predict", "edit 1"} << overLimit << Streams::Piped << QStringList() << 2
+        << true << "guess 1: longer than 65536 bytes, the longest line taken";
+
+    // Closed or full standard streams.
+    QTest::newRow("standard input closed")
+        << QStringList() << QByteArray() << Streams::InputClosed << QStringList() << 2 << false
+        << "cannot read standard input: it is closed";
+    QTest::newRow("standard input closed, guesses")
+        << QStringList{"--predict", "edit 1"} << QByteArray() << Streams::InputClosed
+        << QStringList() << 2 << false << "cannot read standard input: it is closed";
+    QTest::newRow("standard output closed")
+        << QStringList{"edit 1"} << QByteArray() << Streams::OutputClosed << QStringList() << 1
+        << false << "cannot write standard output: it is closed";
+    QTest::newRow("standard output full")
+        << QStringList{"edit 1"} << QByteArray() << Streams::OutputFull << QStringList() << 1
+        << false << "cannot write standard output: No space left on device";
+    QTest::newRow("graph into a full standard output")
+        << QStringList{"--dot", "-"} << QByteArray() << Streams::OutputFull << QStringList() << 1
+        << false << "cannot write standard output: No space left on device";
 }
 
-// Nothing runs when any step is wrong: no output, one line naming the token
-// and its position, exit code 2.
+// One line of the tool's own on standard error and the exit code; for a bad
+// script or command line nothing runs.
 void TraceCliTest::badInputStopsWithOneLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
+    QFETCH(Streams, streams);
+    QFETCH(QStringList, environment);
+    QFETCH(int, code);
+    QFETCH(bool, ran);
     QFETCH(QString, message);
 
-    const Run run = runTrace(arguments, input);
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, QStringLiteral("varianter-trace: ") + message + u'\n');
+    const Run run = runTrace(arguments, input, streams, environment);
+    QCOMPARE(run.exitCode, code);
+    QCOMPARE(!run.out.isEmpty(), ran);
+    QCOMPARE(run.toolLines(), QStringList{QStringLiteral("varianter-trace: ") + message});
+}
+
+void TraceCliTest::dotWritesIntoWhatIsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("character device") << "device";
+    QTest::newRow("/dev/stdout into a file") << "stdout";
+}
+
+// A regular file is replaced once the map is complete (exploreFindsEveryState);
+// anything else is written into, and stays what it is.
+void TraceCliTest::dotWritesIntoWhatIsThere()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString target = dir.filePath(kind);
+    QProcess reader; // of the FIFO
+    QProcess process;
+    process.setStandardOutputFile(dir.filePath(QStringLiteral("out")));
+    QStringList arguments{QStringLiteral("--quiet"), QStringLiteral("--dot"), target};
+    struct stat before {
+    };
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        // Opening a FIFO waits for its other end.
+        reader.start(QStringLiteral("cat"), {target});
+        QVERIFY(reader.waitForStarted());
+    } else if (kind == QLatin1String("device")) {
+        // A device of its own where the test may make one (root, who could also
+        // replace the system's /dev/null by mistake); /dev/null otherwise.
+        if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+            QVERIFY(::geteuid() != 0);
+            target = QStringLiteral("/dev/null");
+            arguments.last() = target;
+        }
+    } else {
+        // Standard output's file itself, which the listing goes into first.
+        target = dir.filePath(QStringLiteral("out"));
+        QFile created(target);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+        arguments.last() = QStringLiteral("/dev/stdout");
+    }
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    process.start(QStringLiteral(TRACE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError().count("varianter-trace:"), 0);
+
+    struct stat after {
+    };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+
+    QFile out(dir.filePath(QStringLiteral("out")));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray listing = out.readAll();
+    QVERIFY(listing.startsWith("States:\n"));
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(reader.waitForFinished(10000));
+        QVERIFY(reader.readAllStandardOutput().startsWith("// The states of varianter Record"));
+    } else if (kind == QLatin1String("stdout")) {
+        // The listing stays, the graph follows it.
+        QVERIFY(listing.indexOf("\n// The states of varianter Record") > 0);
+        QVERIFY(listing.endsWith("}\n"));
+    }
 }
 
 void TraceCliTest::longEditIsCutWithWarning()
@@ -181,14 +343,24 @@ void TraceCliTest::longEditIsCutWithWarning()
     const Run run = runTrace(
         {QStringLiteral("--quiet"), QStringLiteral("edit 1"), QStringLiteral("edit 01x01")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains(QStringLiteral("varianter-trace: argument 3: warning: \"01x01\" is "
-                                             "longer than 4 characters; the box takes \"01x0\"\n")),
-             qPrintable(run.err));
+    QCOMPARE(run.toolLines(), QStringList{QStringLiteral("varianter-trace: argument 3: warning: "
+                                                         "the box takes \"01x0\" of \"01x01\" "
+                                                         "(5 characters)")});
     // As the box takes it: the same as typing its first four characters.
     const Run four = runTrace(
         {QStringLiteral("--quiet"), QStringLiteral("edit 1"), QStringLiteral("edit 01x0")});
     QCOMPARE(run.out, four.out);
-    QCOMPARE(four.err.contains(QLatin1String("warning")), false);
+    QCOMPARE(four.toolLines(), QStringList());
+
+    // A line of exactly the longest length is taken; the warning shows the
+    // text's start and its length, not all of it.
+    const QString text = QString(65531, u'1');
+    const Run longest = runTrace({QStringLiteral("--quiet")}, "edit " + text.toLatin1() + "\n");
+    QCOMPARE(longest.exitCode, 0);
+    QCOMPARE(longest.toolLines(),
+             QStringList{QStringLiteral("varianter-trace: line 1: warning: the box takes \"1111\" "
+                                        "of \"%1…\" (65531 characters)")
+                             .arg(text.left(40))});
 }
 
 void TraceCliTest::tickAndUntickDoNothingWhenAlreadySo()

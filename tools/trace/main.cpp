@@ -3,23 +3,30 @@
 // the window reaches.
 
 #include "application.h"
+#include "controls/handlerfailure.h"
+#include "displaysettings.h"
 #include "dotmap.h"
 #include "inputevents.h"
+#include "linereader.h"
 #include "maplisting.h"
 #include "menue.h"
 #include "options.h"
+#include "output.h"
+#include "printabletext.h"
 #include "quiz.h"
 #include "runner.h"
 #include "script.h"
 #include "statemap.h"
+#include "toolfailure.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <optional>
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -39,8 +46,6 @@ bool isTerminal(std::FILE *stream)
 #endif
 }
 
-constexpr int exitBadInput = 2;
-
 QTextStream &errStream()
 {
     static QTextStream err(stderr);
@@ -49,7 +54,10 @@ QTextStream &errStream()
 
 void tell(const QString &message)
 {
-    errStream() << "varianter-trace: " << message << '\n';
+    // Whatever a message quotes, it stays one line and sends the terminal no
+    // control sequence.
+    errStream() << "varianter-trace: "
+                << printableText(message, std::numeric_limits<qsizetype>::max()) << '\n';
     errStream().flush();
 }
 
@@ -59,84 +67,77 @@ int fail(int code, const QString &message)
     return code;
 }
 
-struct Script {
-    QList<PlannedStep> steps;
-    QString error;
-};
-
-// Parses the lines up to the first mistake; where(i, column) names line i
-// (and the column when not 0) for messages, e.g. "line 3:7".
-template <typename Where>
-Script parseLines(const QStringList &lines, Where where, bool blankIsError)
+// The step of one argument or script line; none for a blank or comment line.
+// where(column) names the place in messages, and the column when not 0.
+std::optional<PlannedStep> planStep(const QString &text, const std::function<QString(int)> &where)
 {
-    Script script;
-    for (int i = 0; i < lines.size(); ++i) {
-        const ParsedLine parsed = parseScriptLine(lines.at(i));
-        if (!parsed.error.isEmpty())
-            script.error = where(i, parsed.column) + QStringLiteral(": ") + parsed.error;
-        else if (parsed.step)
-            script.steps << PlannedStep{*parsed.step, where(i, 0)};
-        else if (blankIsError)
-            script.error = where(i, 0) + QStringLiteral(": no event in this argument");
-        if (!script.error.isEmpty())
-            break;
-    }
-    return script;
-}
-
-std::optional<QStringList> readLines(const QString &fileName, QString *error)
-{
-    QFile file;
-    const bool ok = fileName == QLatin1String("-")
-                        ? file.open(stdin, QIODevice::ReadOnly)
-                        : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!ok) {
-        *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
+    const ParsedLine parsed = parseScriptLine(text);
+    if (!parsed.error.isEmpty())
+        throw ToolFailure{ToolFailure::BadInput,
+                          where(parsed.column) + QStringLiteral(": ") + parsed.error};
+    if (!parsed.step)
         return std::nullopt;
-    }
-    QTextStream in(&file);
-    QStringList lines;
-    QString line;
-    while (in.readLineInto(&line))
-        lines << line;
-    return lines;
+    return PlannedStep{*parsed.step, where(0)};
 }
 
-Script loadScript(const Options &options)
+QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
 {
-    if (!options.events.isEmpty()) {
-        QStringList lines;
-        for (const Options::Event &e : options.events)
-            lines << e.text;
-        return parseLines(
-            lines,
-            [&](int i, int column) {
-                QString where = QStringLiteral("argument %1").arg(options.events.at(i).argument);
-                if (column > 0)
-                    where += QStringLiteral(", column %1").arg(column);
-                return where;
-            },
-            true);
+    QList<PlannedStep> steps;
+    for (const Options::Event &event : events) {
+        const QString argument = QStringLiteral("argument %1").arg(event.argument);
+        if (event.text.toUtf8().size() > maxLineBytes)
+            throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(argument)};
+        const auto where = [&](int column) {
+            return column > 0 ? QStringLiteral("%1, column %2").arg(argument).arg(column)
+                              : argument;
+        };
+        const std::optional<PlannedStep> step = planStep(event.text, where);
+        if (!step)
+            throw ToolFailure{ToolFailure::BadInput,
+                              QStringLiteral("%1: no event in this argument").arg(argument)};
+        steps << *step;
     }
-    const QString fileName =
-        options.scriptFile.isEmpty() ? QStringLiteral("-") : options.scriptFile;
-    if (fileName == QLatin1String("-") && isTerminal(stdin))
+    return steps;
+}
+
+// Reads and checks the whole script before anything runs; fileName "-" is
+// standard input.
+QList<PlannedStep> scriptFromFile(const QString &fileName)
+{
+    const bool fromInput = fileName == QLatin1String("-");
+    const QString name = fromInput ? QStringLiteral("standard input") : shownFileName(fileName);
+    QFile file;
+    const bool opened =
+        fromInput ? file.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                  : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name, file.errorString())};
+    if (fromInput && isTerminal(stdin))
         tell(QStringLiteral("reading events from standard input, one per line; end with Ctrl-D"));
-    Script script;
-    const std::optional<QStringList> lines = readLines(fileName, &script.error);
-    if (!lines)
-        return script;
-    const QString prefix =
-        fileName == QLatin1String("-") ? QStringLiteral("line ") : fileName + QLatin1Char(':');
-    return parseLines(
-        *lines,
-        [&](int i, int column) {
-            QString where = prefix + QString::number(i + 1);
-            if (column > 0)
-                where += QLatin1Char(':') + QString::number(column);
-            return where;
-        },
-        false);
+
+    // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
+    const QString prefix = fromInput ? QStringLiteral("line ") : name + QLatin1Char(':');
+    LineReader reader(file, name);
+    QList<PlannedStep> steps;
+    QString line;
+    for (int number = 1;; ++number) {
+        const QString place = prefix + QString::number(number);
+        switch (reader.read(&line)) {
+        case LineReader::Result::End:
+            return steps;
+        case LineReader::Result::TooLong:
+            throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
+        case LineReader::Result::Failed:
+            throw ToolFailure{ToolFailure::BadInput, reader.failureMessage()};
+        case LineReader::Result::Line:
+            break;
+        }
+        const auto where = [&](int column) {
+            return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
+        };
+        if (const std::optional<PlannedStep> step = planStep(line, where))
+            steps << *step;
+    }
 }
 
 bool colourWanted()
@@ -145,72 +146,65 @@ bool colourWanted()
            qgetenv("TERM") != "dumb";
 }
 
-int explore(TVRekord &window, const Options &options, QTextStream &out)
+void explore(TVRekord &window, const Options &options, QTextStream &out)
 {
     const StateMap map = exploreStates(window, allSingleEvents());
+    if (const std::exception_ptr failure = HandlerFailure::take())
+        throw ToolFailure{ToolFailure::Failed, QStringLiteral("--explore: a handler failed: %1")
+                                                   .arg(HandlerFailure::describe(failure))};
     if (options.dotFile == QLatin1String("-")) { // the graph alone, for a pipe into dot
         writeDot(map, out);
-        out.flush();
-        return 0;
+        return;
     }
     printStateMap(map, out, options.quiet);
-    out.flush();
     if (options.dotFile.isEmpty())
-        return 0;
-    QSaveFile file(options.dotFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(1,
-                    QStringLiteral("cannot write %1: %2").arg(options.dotFile, file.errorString()));
-    QTextStream dot(&file);
-    writeDot(map, dot);
-    dot.flush();
-    if (!file.commit())
-        return fail(1,
-                    QStringLiteral("cannot write %1: %2").arg(options.dotFile, file.errorString()));
-    return 0;
+        return;
+    out.flush(); // first, when the map goes where standard output goes
+    const QString error =
+        writeFile(options.dotFile, [&map](QTextStream &dot) { writeDot(map, dot); });
+    if (!error.isEmpty())
+        throw ToolFailure{ToolFailure::Failed, error};
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void run(const Options &options, const StandardStreams &streams, QTextStream &out, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const Options options = parseOptions(arguments);
-    if (!options.error.isEmpty())
-        return fail(exitBadInput, options.error);
-
-    QTextStream out(stdout);
     if (options.help) {
         out << usageText();
-        return 0;
+        return;
     }
     if (options.version) {
         out << "varianter-trace " << VARIANTER_VERSION << '\n';
-        return 0;
+        return;
     }
 
-    Script script;
-    if (!options.explore) {
-        script = loadScript(options);
-        if (!script.error.isEmpty())
-            return fail(exitBadInput, script.error);
-    }
+    const bool scriptFromInput =
+        !options.explore && options.events.isEmpty() &&
+        (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-"));
+    if (streams.inputClosed && (scriptFromInput || options.predict))
+        throw ToolFailure{ToolFailure::BadInput,
+                          QStringLiteral("cannot read standard input: it is closed")};
+    QList<PlannedStep> steps;
+    if (!options.events.isEmpty())
+        steps = scriptFromArguments(options.events);
+    else if (!options.explore)
+        steps = scriptFromFile(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
 
+    if (const QString problem = displaySettingProblem(); !problem.isEmpty())
+        throw ToolFailure{ToolFailure::BadInput, problem};
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     installStartupMessageHandler();
     // Qt sees no command line: every argument belongs to the script.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    endStartup(); // Qt's warnings are shown from here on, as they come
     installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
 
     TVRekord window;
     window.show();
     window.activateWindow();
     if (!waitUntilActive(window))
-        return fail(1, QStringLiteral("the window did not become active"));
+        throw ToolFailure{ToolFailure::Failed, QStringLiteral("the window did not become active")};
 
     if (options.explore)
         return explore(window, options, out);
@@ -219,11 +213,50 @@ int main(int argc, char *argv[])
     runOptions.quiet = options.quiet;
     runOptions.palette.on = colourWanted();
     ScriptRunner runner(window, out, errStream(), runOptions);
-    QTextStream guesses(stdin);
+    QFile input;
+    const QString inputName = QStringLiteral("standard input");
+    LineReader guesses(input, inputName);
     Quiz quiz(guesses, out, !isTerminal(stdin));
-    if (options.predict)
+    if (options.predict) {
+        if (!input.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw ToolFailure{ToolFailure::BadInput,
+                              LineReader::cannotRead(inputName, input.errorString())};
         runner.setQuiz(&quiz);
-    runner.run(script.steps);
-    out.flush();
+    }
+    runner.run(steps);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const StandardStreams streams = claimStandardStreams();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Options options = parseOptions(arguments);
+    if (!options.error.isEmpty())
+        return fail(ToolFailure::BadInput, options.error);
+
+    const QString outputName = QStringLiteral("standard output");
+    QFile output;
+    if (streams.outputClosed ||
+        !output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle))
+        return fail(ToolFailure::Failed, QStringLiteral("cannot write standard output: it is "
+                                                        "closed"));
+    QTextStream out(&output);
+    try {
+        run(options, streams, out, argv);
+    } catch (const ToolFailure &failure) {
+        out.flush(); // what was done up to the failure
+        return fail(failure.code, failure.message);
+    } catch (...) {
+        out.flush();
+        return fail(ToolFailure::Failed, HandlerFailure::describe(std::current_exception()));
+    }
+    // Write errors (a full disk, /dev/full) and close errors show here.
+    if (const QString error = closeOutput(out, output, outputName); !error.isEmpty())
+        return fail(ToolFailure::Failed, error);
     return 0;
 }

@@ -1,78 +1,86 @@
 #include "options.h"
 
-Options parseOptions(const QStringList &arguments)
+#include "printabletext.h"
+
+#include <QCommandLineParser>
+
+namespace
 {
-    Options options;
+
+// The 1-based places of the arguments that are no options, in order: every
+// argument after "--", and before it those that do not start with "-" and "-"
+// itself. Only a command line with events is asked, and there no option takes
+// a value.
+QList<int> eventPositions(const QStringList &arguments)
+{
+    QList<int> positions;
     bool optionsEnded = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
-        const int position = i + 1;
-        if (optionsEnded || !arg.startsWith(u'-') || arg == QLatin1String("-")) {
-            options.events << Options::Event{arg, position};
-            continue;
-        }
-        QString name = arg;
-        QString value;
-        bool hasValue = false;
-        if (const qsizetype eq = arg.indexOf(u'='); arg.startsWith(QLatin1String("--")) && eq > 0) {
-            name = arg.left(eq);
-            value = arg.mid(eq + 1);
-            hasValue = true;
-        }
-        const auto takeValue = [&]() -> bool {
-            if (hasValue)
-                return true;
-            if (i + 1 >= arguments.size()) {
-                options.error =
-                    QStringLiteral("argument %1: missing argument: %2 needs a file name")
-                        .arg(position)
-                        .arg(name);
-                return false;
-            }
-            value = arguments.at(++i);
-            return true;
-        };
-        const auto noValue = [&]() -> bool {
-            if (hasValue)
-                options.error =
-                    QStringLiteral("argument %1: %2 takes no value").arg(position).arg(name);
-            return !hasValue;
-        };
-
-        if (name == QLatin1String("--")) {
+        if (!optionsEnded && arg == QLatin1String("--"))
             optionsEnded = true;
-        } else if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
-            options.help = noValue();
-        } else if (name == QLatin1String("--version")) {
-            options.version = noValue();
-        } else if (name == QLatin1String("-q") || name == QLatin1String("--quiet")) {
-            options.quiet = noValue();
-        } else if (name == QLatin1String("--predict")) {
-            options.predict = noValue();
-        } else if (name == QLatin1String("--explore")) {
-            options.explore = noValue();
-        } else if (name == QLatin1String("--dot")) {
-            if (takeValue()) {
-                options.dotFile = value;
-                options.explore = true;
-            }
-        } else if (name == QLatin1String("-f") || name == QLatin1String("--file")) {
-            if (takeValue())
-                options.scriptFile = value;
-        } else {
-            options.error = QStringLiteral("argument %1: unknown option '%2' (see --help)")
-                                .arg(position)
-                                .arg(name);
-        }
-        if (!options.error.isEmpty())
-            return options;
+        else if (optionsEnded || !arg.startsWith(u'-') || arg == QLatin1String("-"))
+            positions << i + 1;
+    }
+    return positions;
+}
+
+// "--quite" or "-x" as it was written, from the name Qt gives.
+QString optionAsWritten(const QString &name)
+{
+    return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+}
+
+} // namespace
+
+Options parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    const QCommandLineOption predict(QStringLiteral("predict"));
+    const QCommandLineOption explore(QStringLiteral("explore"));
+    const QCommandLineOption dot(QStringLiteral("dot"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption file({QStringLiteral("f"), QStringLiteral("file")}, QString(),
+                                  QStringLiteral("SCRIPT"));
+    parser.addOptions({help, version, quiet, predict, explore, dot, file});
+
+    Options options;
+    // Qt takes the first argument for the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("varianter-trace")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        options.error = unknown.isEmpty()
+                            ? parser.errorText()
+                            : QStringLiteral("unknown option '%1' (see --help)")
+                                  .arg(printableText(optionAsWritten(unknown.first())));
+        return options;
     }
 
-    if (options.explore && (!options.events.isEmpty() || !options.scriptFile.isEmpty()))
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    options.quiet = parser.isSet(quiet);
+    options.predict = parser.isSet(predict);
+    options.explore = parser.isSet(explore) || parser.isSet(dot);
+    options.dotFile = parser.value(dot);
+    options.scriptFile = parser.value(file);
+    const QStringList events = parser.positionalArguments();
+    const QList<int> positions = eventPositions(arguments);
+    for (qsizetype i = 0; i < events.size(); ++i)
+        options.events << Options::Event{events.at(i), int(positions.value(i))};
+
+    for (const QCommandLineOption &option : {dot, file}) {
+        if (parser.isSet(option) && parser.value(option).isEmpty()) {
+            options.error = QStringLiteral("--%1 needs a file name, not an empty one")
+                                .arg(option.names().constLast());
+            return options;
+        }
+    }
+    if (options.explore && (!options.events.isEmpty() || parser.isSet(file)))
         options.error = QStringLiteral("--explore starts from the start state and takes no events");
     else if (options.explore && options.predict)
         options.error = QStringLiteral("--predict goes with events, not with --explore");
-    else if (!options.events.isEmpty() && !options.scriptFile.isEmpty())
+    else if (!options.events.isEmpty() && parser.isSet(file))
         options.error = QStringLiteral("give the events as arguments or with --file, not both");
     else if (options.predict && options.events.isEmpty() &&
              (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-")))
@@ -112,7 +120,8 @@ Events, one per argument, per line of SCRIPT, or per line of standard input:
                   End, 0, 1, A ... (one key, modifiers joined with +)
   reset           back to the start state (text "0", Rot, False, no box)
 Words are matched without regard to case. In a script (SCRIPT or standard
-input), blank lines and lines starting with # are skipped.
+input), blank lines and lines starting with # are skipped. A line, an
+argument or a guess may be 64 KiB (65536 bytes) long at most.
 
 Options:
   -q, --quiet     print the end state of each step only, one line each
@@ -127,7 +136,9 @@ Options:
                   transitions; with --quiet the states and the summary only
   --dot FILE      with --explore: write the state map as Graphviz DOT to FILE
                   ("-": standard output, instead of the listing); render with
-                  dot -Tsvg FILE -o map.svg
+                  dot -Tsvg FILE -o map.svg. A regular file is replaced once
+                  the map is complete; a device, a FIFO or /dev/stdout is
+                  written into as it is
   -h, --help      show this text
   --version       show the version
 
@@ -141,10 +152,14 @@ Examples:
 
 The window is shown on Qt's offscreen platform unless QT_QPA_PLATFORM is set.
 Colours only when standard output is a terminal and NO_COLOR is not set.
+QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.25 to 8 and QT_FONT_DPI
+from 24 to 768 are taken; other values are a bad command line.
 
-Exit status: 0 on success; 2 for a bad command line or script (unknown event,
-radio item, box or key, missing or extra argument), with one line on standard
-error naming the token and its position; 1 when a file cannot be written or
-the window cannot be created.
+Exit status: 0 on success; 2 for a bad command line, script or guess (unknown
+event, radio item, box, key or option, missing, empty or extra argument, a
+line too long, an unreadable script, standard input closed where it is read),
+with one line on standard error naming the token and its position; 1 when an
+output (standard output included) cannot be written, the window cannot be
+created, or a handler fails (the line names the event).
 )");
 }

@@ -21,7 +21,8 @@ struct Options {
     QString error; // non-empty: the command line is unusable
 };
 
-// arguments without the program name.
+// arguments without the program name. Options may come anywhere; "--" ends
+// them, and "-" on its own is an argument.
 Options parseOptions(const QStringList &arguments);
 
 QString usageText();

@@ -1,6 +1,9 @@
 #include "quiz.h"
 
-Quiz::Quiz(QTextStream &in, QTextStream &out, bool echo) : in_(in), out_(out), echo_(echo) {}
+#include "linereader.h"
+#include "toolfailure.h"
+
+Quiz::Quiz(LineReader &in, QTextStream &out, bool echo) : in_(in), out_(out), echo_(echo) {}
 
 void Quiz::ask(const QString &indent)
 {
@@ -8,7 +11,18 @@ void Quiz::ask(const QString &indent)
     out_ << indent << "Your guess, the text after this event: ";
     out_.flush();
     QString line;
-    hasGuess_ = in_.readLineInto(&line);
+    switch (in_.read(&line)) {
+    case LineReader::Result::Line:
+        break;
+    case LineReader::Result::End:
+        line.clear();
+        break;
+    case LineReader::Result::TooLong:
+        throw ToolFailure{ToolFailure::BadInput,
+                          LineReader::tooLongMessage(QStringLiteral("guess %1").arg(asked_))};
+    case LineReader::Result::Failed:
+        throw ToolFailure{ToolFailure::BadInput, in_.failureMessage()};
+    }
     line = line.trimmed();
     if (echo_)
         out_ << line << '\n';
@@ -19,6 +33,7 @@ void Quiz::ask(const QString &indent)
     if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"'))
         line = line.mid(1, line.size() - 2);
     guess_ = line;
+    hasGuess_ = true;
     ++guessed_;
 }
 

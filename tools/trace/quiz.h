@@ -4,22 +4,25 @@
 #include <QString>
 #include <QTextStream>
 
+class LineReader;
+
 class Quiz
 {
 public:
     // Guesses come from in, one per line; echo repeats each guess after the
     // prompt, for when in is no terminal that shows the typing.
-    Quiz(QTextStream &in, QTextStream &out, bool echo);
+    Quiz(LineReader &in, QTextStream &out, bool echo);
 
     // Prompts for a guess and reads it. An empty line (or the end of the
-    // input) is no guess; "" (two quotes) is the empty text.
+    // input) is no guess; "" (two quotes) is the empty text. A guess that
+    // cannot be read, or is too long, throws a ToolFailure.
     void ask(const QString &indent);
     // Compares the last guess with the text the event left.
     void check(const QString &indent, const QString &actualText);
     void printScore();
 
 private:
-    QTextStream &in_;
+    LineReader &in_;
     QTextStream &out_;
     bool echo_;
     bool hasGuess_ = false;

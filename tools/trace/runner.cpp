@@ -2,8 +2,11 @@
 
 #include "chain/chainrecorder.h"
 #include "controls/edit.h"
+#include "controls/handlerfailure.h"
 #include "menue.h"
+#include "printabletext.h"
 #include "quiz.h"
+#include "toolfailure.h"
 #include "tracer.h"
 
 #include <optional>
@@ -67,11 +70,17 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
     } else {
         applyEvent(window_, step.event);
     }
+    // What ran up to a handler's failure is printed before the failure.
+    const std::exception_ptr failure = HandlerFailure::take();
 
     if (recorder)
         printTrace(recorder->endEvent(), out_, options_.palette);
     else
         printEndState();
+    if (failure)
+        throw ToolFailure{ToolFailure::Failed, QStringLiteral("%1: event '%2' failed: %3")
+                                                   .arg(planned.where, printableText(step.toString()),
+                                                        HandlerFailure::describe(failure))};
     if (quiz_)
         quiz_->check(options_.quiet ? QString() : indent, window_.EdBit()->text());
     if (!options_.quiet)
@@ -86,9 +95,11 @@ void ScriptRunner::warnAboutLongEdit(const PlannedStep &planned)
     const int room = window_.EdBit()->maxLength();
     if (event.text.size() <= room)
         return;
-    err_ << "varianter-trace: " << planned.where << ": warning: \"" << event.text
-         << "\" is longer than " << room << " characters; the box takes \"" << event.text.left(room)
-         << "\"\n";
+    err_ << "varianter-trace: "
+         << QStringLiteral("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
+                .arg(planned.where, printableText(event.text.left(room)), printableText(event.text))
+                .arg(characterCount(event.text))
+         << '\n';
     err_.flush();
 }
 

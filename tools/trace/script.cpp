@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include "chain/scriptwords.h"
+#include "printabletext.h"
 #include "viewstate.h"
 
 #include <QKeySequence>
@@ -27,13 +28,22 @@ Tokens tokenize(QStringView line)
     Tokens result;
     qsizetype i = 0;
     const qsizetype n = line.size();
+    // The 1-based column of line[index] in characters, counted on from the
+    // last index asked for (never a smaller one).
+    qsizetype counted = 0;
+    int column = 1;
+    const auto columnOf = [&](qsizetype index) {
+        column += int(characterCount(line.sliced(counted, index - counted)));
+        counted = index;
+        return column;
+    };
     while (i < n) {
         if (line[i].isSpace()) {
             ++i;
             continue;
         }
         Token token;
-        token.column = int(i) + 1;
+        token.column = columnOf(i);
         if (line[i] == u'"') {
             token.quoted = true;
             ++i;
@@ -56,7 +66,7 @@ Tokens tokenize(QStringView line)
             }
             if (i < n && !line[i].isSpace()) {
                 result.error = QStringLiteral("blank expected after the closing quote");
-                result.errorColumn = int(i) + 1;
+                result.errorColumn = columnOf(i);
                 return result;
             }
         } else {
@@ -68,9 +78,10 @@ Tokens tokenize(QStringView line)
     return result;
 }
 
+// A token as a message shows it: quoted, escaped and shortened.
 QString quoted(const QString &s)
 {
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
+    return QLatin1Char('\'') + printableText(s) + QLatin1Char('\'');
 }
 
 ParsedLine failure(int column, const QString &message)
@@ -215,7 +226,7 @@ ParsedLine parseScriptLine(QStringView line)
         return success(ScriptStep::Action::Reset);
 
     if (tokens.list.size() < 2) {
-        const int after = word.column + int(word.text.size());
+        const int after = word.column + int(characterCount(word.text));
         QString what;
         if (command == QLatin1String("edit"))
             what = QStringLiteral("a text (edit \"\" for an empty box)");

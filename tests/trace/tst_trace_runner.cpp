@@ -1,0 +1,85 @@
+// The trace tool's runner on the real window when a handler fails: the script
+// stops at that event, and the failure names it.
+
+#include "handlertrace.h"
+#include "runner.h"
+#include "script.h"
+#include "testwindow.h"
+#include "toolfailure.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace
+{
+
+// Fails the first run of one handler.
+class FailingHandler : public HandlerObserver
+{
+public:
+    explicit FailingHandler(Handler failing) : failing_(failing) {}
+
+    void entered(Handler handler, const QString &) override
+    {
+        if (handler == failing_ && !failed) {
+            failed = true;
+            throw std::runtime_error("out of paper");
+        }
+        ++active;
+    }
+    void left(Handler, const QString &) noexcept override { --active; }
+
+    bool failed = false;
+    int active = 0;
+
+private:
+    Handler failing_;
+    ObserverScope scope_{*this};
+};
+
+PlannedStep planned(const QString &line, int argument)
+{
+    return PlannedStep{*parseScriptLine(line).step, QStringLiteral("argument %1").arg(argument)};
+}
+
+} // namespace
+
+class TraceRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failingHandlerStopsTheScriptAtItsEvent();
+};
+
+void TraceRunnerTest::failingHandlerStopsTheScriptAtItsEvent()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    QString printed;
+    QString warnings;
+    QTextStream out(&printed);
+    QTextStream err(&warnings);
+    ScriptRunner runner(*window, out, err, {});
+    // The Boolean's click runs three deep in the chain of "edit 0101".
+    FailingHandler failure(Handler::RaGrBooleanClick);
+
+    try {
+        runner.run({planned(QStringLiteral("reset"), 1), planned(QStringLiteral("edit 0101"), 2),
+                    planned(QStringLiteral("click Blau"), 3)});
+        QFAIL("the failure went unreported");
+    } catch (const ToolFailure &stop) {
+        QCOMPARE(stop.code, ToolFailure::Failed);
+        QCOMPARE(stop.message, QStringLiteral("argument 2: event 'edit \"0101\"' failed: out of "
+                                              "paper"));
+    }
+    QVERIFY(failure.failed);
+    QCOMPARE(failure.active, 0); // the runs it was nested in were left
+    out.flush();
+    QVERIFY(printed.contains(QLatin1String("\n2. edit \"0101\"\n")));
+    QVERIFY(printed.contains(QLatin1String("  EdBitChange ends, EdBit \"0101\"\n")));
+    QVERIFY(!printed.contains(QLatin1String("3. click Blau")));
+}
+
+QTEST_MAIN(TraceRunnerTest)
+#include "tst_trace_runner.moc"
