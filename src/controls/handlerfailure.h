@@ -1,9 +1,11 @@
 // An exception thrown by a handler, kept out of Qt's own frames.
 //
-// Qt's code is not built to be unwound by an exception: what its frames hold
-// would leak, and Qt calls it undefined behaviour. So the control layer calls
-// a control's event handlers through HandlerFailure::call(), which keeps what
-// they throw instead of letting it through the toolkit's frames. Where one of
+// Qt's widget and event code is not built to be unwound by an exception: what
+// its frames hold would leak, and Qt calls it undefined behaviour. So the
+// control layer calls a control's event handlers through HandlerFailure::call(),
+// which keeps what they throw instead of letting it through the toolkit's
+// frames (between call() and the handler lies only the emitted signal's own
+// activation, in QtCore). Where one of
 // the control layer's setters returns to its caller (a handler whose nested run
 // failed), the setter throws the kept failure again; the enclosing handler
 // stops there as it would have if the exception had passed through, and so on
