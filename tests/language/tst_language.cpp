@@ -118,7 +118,10 @@ void LanguageTest::traceFollowsTheLocale()
     trace.setProcessEnvironment(userEnvironment(settings));
     trace.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 0101")});
     QVERIFY(trace.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(trace.readAllStandardError()), QString());
+    // Nothing of the tool's own; Qt's warnings (XDG_RUNTIME_DIR unset, for
+    // one) are passed on as they come.
+    const QString err = QString::fromUtf8(trace.readAllStandardError());
+    QVERIFY2(!err.contains(QLatin1String("varianter-trace:")), qPrintable(err));
     QCOMPARE(trace.exitCode(), 0);
     const QString expected = readFile(golden);
     QVERIFY2(!expected.isEmpty(), qPrintable(golden));
