@@ -35,6 +35,13 @@ struct HeldMessage {
 };
 bool holdingMessages = false;
 QList<HeldMessage> heldMessages;
+// In the user's language, from when the handler was installed: no translation
+// is at hand while the application object is being built.
+QString cannotStart;
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
@@ -46,11 +53,11 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                 reasons << held.text.simplified();
         }
         reasons << message.simplified();
-        std::fprintf(stderr, "%s: cannot start: %s\n",
+        std::fprintf(stderr, "%s: %s: %s\n",
                      qPrintable(QCoreApplication::applicationName().isEmpty()
                                     ? QStringLiteral("varianter")
                                     : QCoreApplication::applicationName()),
-                     qPrintable(reasons.join(QStringLiteral("; "))));
+                     qPrintable(cannotStart), qPrintable(reasons.join(QStringLiteral("; "))));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -67,6 +74,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
 
 void installStartupMessageHandler()
 {
+    cannotStart = Words::tr("cannot start");
     starting = true;
     holdingMessages = true;
     previousHandler = qInstallMessageHandler(startupMessageHandler);

@@ -45,6 +45,7 @@ private:
 // plugin) end the process with a line on stderr and exit code 1 instead of an
 // abort. What the toolkit reports while the platform comes up is held back and
 // folded into that one line, or passed on once the platform is up.
+// Its words are taken in the language of the translations installed by then.
 void installStartupMessageHandler();
 // The platform is up: the messages held back are passed on, and later ones as
 // they come. VarianterApplication calls it as soon as it exists.

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "printabletext.h"
 #include "zoom.h"
 
 #include <QCommandLineParser>
@@ -46,7 +47,7 @@ CommandLine readCommandLine(const QCoreApplication &app)
 
     if (!parser.positionalArguments().isEmpty())
         failUsage(Words::tr("unexpected argument '%1' (see --help)")
-                      .arg(parser.positionalArguments().constFirst()));
+                      .arg(printableText(parser.positionalArguments().constFirst())));
 
     CommandLine options;
     options.explain = parser.isSet(explain);
@@ -56,7 +57,7 @@ CommandLine readCommandLine(const QCoreApplication &app)
         if (!options.zoom)
             failUsage(Words::tr("--zoom '%1' is refused: the factor is a number from %2 to %3 "
                                 "in steps of %4")
-                          .arg(factor)
+                          .arg(printableText(factor))
                           .arg(smallestZoom)
                           .arg(largestZoom)
                           .arg(zoomStep));

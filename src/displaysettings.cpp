@@ -2,12 +2,17 @@
 
 #include "printabletext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <optional>
 
 namespace
 {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DisplaySettings)
+};
 
 constexpr double minimumScale = 0.25;
 constexpr double maximumScale = 8;
@@ -39,7 +44,7 @@ QString shown(const char *variable)
 
 QString scaleProblem(const char *variable)
 {
-    return QStringLiteral("%1 is refused: a scale factor is a number from %2 to %3")
+    return Words::tr("%1 is refused: a scale factor is a number from %2 to %3")
         .arg(shown(variable))
         .arg(minimumScale)
         .arg(maximumScale);
@@ -63,8 +68,8 @@ QString displaySettingProblem()
         if (!factor)
             return scaleProblem(screensVariable);
         if (const double product = *factor * *globalScale; !inRange(product))
-            return QStringLiteral("%1 with %2 is refused: together they scale by %3, and a "
-                                  "scale from %4 to %5 is accepted")
+            return Words::tr("%1 with %2 is refused: together they scale by %3, and a scale "
+                             "from %4 to %5 is accepted")
                 .arg(shown(scaleVariable), shown(screensVariable))
                 .arg(product)
                 .arg(minimumScale)
@@ -77,7 +82,7 @@ QString displaySettingProblem()
     bool ok = false;
     const int dots = dpi.trimmed().toInt(&ok);
     if (!dpi.isEmpty() && (!ok || dots < minimumDpi || dots > maximumDpi))
-        return QStringLiteral("%1 is refused: a font resolution is a whole number from %2 to %3")
+        return Words::tr("%1 is refused: a font resolution is a whole number from %2 to %3")
             .arg(shown(dpiVariable))
             .arg(minimumDpi)
             .arg(maximumDpi);

@@ -22,30 +22,30 @@ void useTranslations()
     installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
 }
 
-// Read before the window system is touched: --help works without a display,
-// and --zoom must be in place before Qt reads its scale factor.
-CommandLine commandLine(int &argc, char **argv)
-{
-    const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
-    useTranslations();
-    return readCommandLine(app);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     catchTerminationSignals(); // first: a signal from here on ends the program in order
-    const CommandLine options = commandLine(argc, argv);
-    if (options.zoom)
-        applyZoom(*options.zoom);
 
-    installStartupMessageHandler();
-    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
-        return 1; // a failed start; Qt never sees the setting
+    // Before the window system is touched, with a plain application object for
+    // the user's language: --help works without a display, and the scale
+    // factor is in place, and checked, before Qt reads it.
+    CommandLine options;
+    {
+        const QCoreApplication plain(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
+        useTranslations();
+        options = readCommandLine(plain);
+        if (options.zoom)
+            applyZoom(*options.zoom);
+        if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+            std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+            return 1; // a failed start; Qt never sees the setting
+        }
+        installStartupMessageHandler();
     }
+
     VarianterApplication app(argc, argv);
     useTranslations();
 

@@ -1,5 +1,16 @@
 #include "handlerfailure.h"
 
+#include <QCoreApplication>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(HandlerFailure)
+};
+
+} // namespace
+
 QString HandlerFailure::describe(const std::exception_ptr &failure)
 {
     try {
@@ -7,6 +18,6 @@ QString HandlerFailure::describe(const std::exception_ptr &failure)
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error.");
+        return Words::tr("Unknown error.");
     }
 }
