@@ -1,6 +1,16 @@
 #include "linereader.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(LineReader)
+};
+
+} // namespace
 
 LineReader::LineReader(QFileDevice &file, const QString &name) : file_(file), name_(name) {}
 
@@ -27,12 +37,12 @@ LineReader::Result LineReader::read(QString *line)
 
 QString LineReader::cannotRead(const QString &name, const QString &reason)
 {
-    return QStringLiteral("cannot read %1: %2").arg(name, reason);
+    return Words::tr("cannot read %1: %2").arg(name, reason);
 }
 
 QString LineReader::tooLongMessage(const QString &where)
 {
-    return QStringLiteral("%1: longer than %2 bytes, the longest line taken")
+    return Words::tr("%1: longer than %2 bytes, the longest line taken")
         .arg(where)
         .arg(maxLineBytes);
 }

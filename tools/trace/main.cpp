@@ -21,6 +21,7 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
@@ -32,10 +33,50 @@
 #include <io.h>
 #else
 #include <unistd.h>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(VarianterTrace)
+};
+
+} // namespace
 #endif
 
 namespace
 {
+
+// The application object, in the user's language: a plain one for the
+// messages until the window needs Qt's widgets, then the window's, made only
+// once the settings that Qt reads as it starts have been checked.
+class ApplicationObject
+{
+public:
+    explicit ApplicationObject(char *argv[]) : argv_(argv)
+    {
+        plain_.emplace(argc_, argv_);
+        translate();
+    }
+
+    void startWidgets()
+    {
+        plain_.reset();
+        widgets_.emplace(argc_, argv_);
+        translate();
+    }
+
+private:
+    static void translate()
+    {
+        installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
+    }
+
+    int argc_ = 1; // Qt sees no command line: every argument belongs to the script
+    char **argv_;
+    std::optional<QCoreApplication> plain_;
+    std::optional<QApplication> widgets_;
+};
 
 bool isTerminal(std::FILE *stream)
 {
@@ -84,17 +125,16 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
 {
     QList<PlannedStep> steps;
     for (const Options::Event &event : events) {
-        const QString argument = QStringLiteral("argument %1").arg(event.argument);
+        const QString argument = Words::tr("argument %1").arg(event.argument);
         if (event.text.toUtf8().size() > maxLineBytes)
             throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(argument)};
         const auto where = [&](int column) {
-            return column > 0 ? QStringLiteral("%1, column %2").arg(argument).arg(column)
-                              : argument;
+            return column > 0 ? Words::tr("%1, column %2").arg(argument).arg(column) : argument;
         };
         const std::optional<PlannedStep> step = planStep(event.text, where);
         if (!step)
             throw ToolFailure{ToolFailure::BadInput,
-                              QStringLiteral("%1: no event in this argument").arg(argument)};
+                              Words::tr("%1: no event in this argument").arg(argument)};
         steps << *step;
     }
     return steps;
@@ -105,7 +145,7 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
 QList<PlannedStep> scriptFromFile(const QString &fileName)
 {
     const bool fromInput = fileName == QLatin1String("-");
-    const QString name = fromInput ? QStringLiteral("standard input") : shownFileName(fileName);
+    const QString name = fromInput ? Words::tr("standard input") : shownFileName(fileName);
     QFile file;
     const bool opened =
         fromInput ? file.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
@@ -113,10 +153,10 @@ QList<PlannedStep> scriptFromFile(const QString &fileName)
     if (!opened)
         throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name, file.errorString())};
     if (fromInput && isTerminal(stdin))
-        tell(QStringLiteral("reading events from standard input, one per line; end with Ctrl-D"));
+        tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
 
     // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
-    const QString prefix = fromInput ? QStringLiteral("line ") : name + QLatin1Char(':');
+    const QString prefix = fromInput ? Words::tr("line ") : name + QLatin1Char(':');
     LineReader reader(file, name);
     QList<PlannedStep> steps;
     QString line;
@@ -150,8 +190,9 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
 {
     const StateMap map = exploreStates(window, allSingleEvents());
     if (const std::exception_ptr failure = HandlerFailure::take())
-        throw ToolFailure{ToolFailure::Failed, QStringLiteral("--explore: a handler failed: %1")
-                                                   .arg(HandlerFailure::describe(failure))};
+        throw ToolFailure{
+            ToolFailure::Failed,
+            Words::tr("--explore: a handler failed: %1").arg(HandlerFailure::describe(failure))};
     if (options.dotFile == QLatin1String("-")) { // the graph alone, for a pipe into dot
         writeDot(map, out);
         return;
@@ -166,7 +207,8 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
         throw ToolFailure{ToolFailure::Failed, error};
 }
 
-void run(const Options &options, const StandardStreams &streams, QTextStream &out, char *argv[])
+void run(const Options &options, const StandardStreams &streams, QTextStream &out,
+         ApplicationObject &application)
 {
     if (options.help) {
         out << usageText();
@@ -182,7 +224,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-"));
     if (streams.inputClosed && (scriptFromInput || options.predict))
         throw ToolFailure{ToolFailure::BadInput,
-                          QStringLiteral("cannot read standard input: it is closed")};
+                          Words::tr("cannot read standard input: it is closed")};
     QList<PlannedStep> steps;
     if (!options.events.isEmpty())
         steps = scriptFromArguments(options.events);
@@ -194,17 +236,14 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     installStartupMessageHandler();
-    // Qt sees no command line: every argument belongs to the script.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    application.startWidgets();
     endStartup(); // Qt's warnings are shown from here on, as they come
-    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
 
     TVRekord window;
     window.show();
     window.activateWindow();
     if (!waitUntilActive(window))
-        throw ToolFailure{ToolFailure::Failed, QStringLiteral("the window did not become active")};
+        throw ToolFailure{ToolFailure::Failed, Words::tr("the window did not become active")};
 
     if (options.explore)
         return explore(window, options, out);
@@ -214,7 +253,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     runOptions.palette.on = colourWanted();
     ScriptRunner runner(window, out, errStream(), runOptions);
     QFile input;
-    const QString inputName = QStringLiteral("standard input");
+    const QString inputName = Words::tr("standard input");
     LineReader guesses(input, inputName);
     Quiz quiz(guesses, out, !isTerminal(stdin));
     if (options.predict) {
@@ -231,6 +270,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
 int main(int argc, char *argv[])
 {
     const StandardStreams streams = claimStandardStreams();
+    ApplicationObject application(argv);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -238,16 +278,15 @@ int main(int argc, char *argv[])
     if (!options.error.isEmpty())
         return fail(ToolFailure::BadInput, options.error);
 
-    const QString outputName = QStringLiteral("standard output");
+    const QString outputName = Words::tr("standard output");
     QFile output;
     if (streams.outputClosed ||
         !output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::AutoCloseHandle))
-        return fail(ToolFailure::Failed, QStringLiteral("cannot write standard output: it is "
-                                                        "closed"));
+        return fail(ToolFailure::Failed, Words::tr("cannot write standard output: it is closed"));
     QTextStream out(&output);
     try {
-        run(options, streams, out, argv);
+        run(options, streams, out, application);
     } catch (const ToolFailure &failure) {
         out.flush(); // what was done up to the failure
         return fail(failure.code, failure.message);

@@ -1,10 +1,20 @@
 #include "maplisting.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StateListing)
+};
+
+} // namespace
 
 void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
 {
-    out << "States:\n";
+    out << Words::tr("States:") << '\n';
     for (int i = 0; i < map.states.size(); ++i)
         out << QStringLiteral("S%1").arg(i).leftJustified(5) << map.states.at(i).toString() << '\n';
 
@@ -18,22 +28,21 @@ void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
     }
 
     if (!statesOnly) {
-        out << "\nTransitions (from, event, to, handler runs, deepest nesting):\n";
+        out << '\n'
+            << Words::tr("Transitions (from, event, to, handler runs, deepest nesting):") << '\n';
+        const QString line = Words::tr("S%1  %2  -> S%3  runs %4  depth %5");
         for (const Transition &t : map.transitions)
-            out << QStringLiteral("S%1  %2  -> S%3  runs %4  depth %5\n")
-                       .arg(t.from)
-                       .arg(t.event.toString())
-                       .arg(t.to)
-                       .arg(t.runs)
-                       .arg(t.maxActive);
+            out << line.arg(t.from).arg(t.event.toString()).arg(t.to).arg(t.runs).arg(t.maxActive)
+                << '\n';
     }
 
-    out << QStringLiteral(
-               "\n%1 states, %2 transitions (%3 stay in their state); at most %4 handler "
-               "runs and nesting %5 deep for one event\n")
+    out << '\n'
+        << Words::tr("%1 states, %2 transitions (%3 stay in their state); at most %4 handler "
+                     "runs and nesting %5 deep for one event")
                .arg(map.states.size())
                .arg(map.transitions.size())
                .arg(selfLoops)
                .arg(maxRuns)
-               .arg(maxDepth);
+               .arg(maxDepth)
+        << '\n';
 }

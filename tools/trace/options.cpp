@@ -3,6 +3,16 @@
 #include "printabletext.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Options)
+};
+
+} // namespace
 
 namespace
 {
@@ -52,7 +62,7 @@ Options parseOptions(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         options.error = unknown.isEmpty()
                             ? parser.errorText()
-                            : QStringLiteral("unknown option '%1' (see --help)")
+                            : Words::tr("unknown option '%1' (see --help)")
                                   .arg(printableText(optionAsWritten(unknown.first())));
         return options;
     }
@@ -71,95 +81,95 @@ Options parseOptions(const QStringList &arguments)
 
     for (const QCommandLineOption &option : {dot, file}) {
         if (parser.isSet(option) && parser.value(option).isEmpty()) {
-            options.error = QStringLiteral("--%1 needs a file name, not an empty one")
+            options.error = Words::tr("--%1 needs a file name, not an empty one")
                                 .arg(option.names().constLast());
             return options;
         }
     }
     if (options.explore && (!options.events.isEmpty() || parser.isSet(file)))
-        options.error = QStringLiteral("--explore starts from the start state and takes no events");
+        options.error = Words::tr("--explore starts from the start state and takes no events");
     else if (options.explore && options.predict)
-        options.error = QStringLiteral("--predict goes with events, not with --explore");
+        options.error = Words::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
-        options.error = QStringLiteral("give the events as arguments or with --file, not both");
+        options.error = Words::tr("give the events as arguments or with --file, not both");
     else if (options.predict && options.events.isEmpty() &&
              (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-")))
-        options.error = QStringLiteral("--predict reads the guesses from standard input; give the "
-                                       "events as arguments or with --file");
+        options.error = Words::tr("--predict reads the guesses from standard input; give the "
+                                  "events as arguments or with --file");
     return options;
 }
 
 QString usageText()
 {
-    return QStringLiteral(
-        R"(Usage: varianter-trace [--quiet] [--predict] EVENT...
-       varianter-trace [--quiet] [--predict] --file SCRIPT
-       varianter-trace [--quiet] < SCRIPT
-       varianter-trace --explore [--quiet] [--dot FILE]
-
-Runs user events on the real varianter Record window, offscreen, and prints
-for each event the tree of handler runs it caused: each handler with the text
-of EdBit on entry and on exit, each control a handler sets and the value
-("no change" when the control holds that value already, so nothing nests),
-and ValueRecord's Kind and Payload whenever they changed. Then the end state
-(text, Boolean, enumeration, ticked boxes, Kind, Payload) and the counts
-(handler runs, deepest nesting).
-
-Events, one per argument, per line of SCRIPT, or per line of standard input:
-  edit TEXT       replace the whole text in one change, as a paste does;
-                  edit "" empties the box. Quote a text with blanks or
-                  quotes ("a b", "say \"hi\""). The box keeps at most four
-                  characters: a longer text is cut there, with a warning.
-  click ITEM      click a radio item: Rot Gelb Blau Lila False True
-  tick BOX        tick a box: rot gelb blau lila. On a ticked box nothing
-                  happens (and the trace says so); otherwise a click.
-  untick BOX      the same for a box that is ticked
-  toggle BOX      click the box, whatever its state
-  key NAME        press one key on the focused widget: Tab, Shift+Tab,
-                  Space, Up, Down, Left, Right, Delete, Backspace, Home,
-                  End, 0, 1, A ... (one key, modifiers joined with +)
-  reset           back to the start state (text "0", Rot, False, no box)
-Words are matched without regard to case. In a script (SCRIPT or standard
-input), blank lines and lines starting with # are skipped. A line, an
-argument or a guess may be 64 KiB (65536 bytes) long at most.
-
-Options:
-  -q, --quiet     print the end state of each step only, one line each
-  --predict       before each event, ask what the text will become (read
-                  from standard input; an empty line is no guess, "" is the
-                  empty text) and give the score at the end
-  -f, --file SCRIPT
-                  read the events from SCRIPT ("-": standard input)
-  --explore       walk every state reachable from the start state under all
-                  single events (every edit of up to four characters of 0, 1
-                  and x, every click, every box) and print the states and the
-                  transitions; with --quiet the states and the summary only
-  --dot FILE      with --explore: write the state map as Graphviz DOT to FILE
-                  ("-": standard output, instead of the listing); render with
-                  dot -Tsvg FILE -o map.svg. A regular file is replaced once
-                  the map is complete; a device, a FIFO or /dev/stdout is
-                  written into as it is
-  -h, --help      show this text
-  --version       show the version
-
-Examples:
-  varianter-trace 'edit 0101'
-  varianter-trace 'click Blau' 'tick lila' 'key Tab' 'key Space'
-  printf 'edit 11\nuntick rot\nreset\nclick True\n' | varianter-trace --quiet
-  echo 1 | varianter-trace --predict 'edit 0101'
-  varianter-trace --explore --quiet --dot states.dot
-  varianter-trace --dot - | dot -Tpng -o states.png
-
-The window is shown on Qt's offscreen platform unless QT_QPA_PLATFORM is set.
-Colours only when standard output is a terminal and NO_COLOR is not set.
-QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.25 to 8 and QT_FONT_DPI
-from 24 to 768 are taken; other values are a bad command line.
-
-Exit status: 0 on success; 2 for a bad command line, script or guess (unknown
-event, radio item, box, key or option, missing, empty or extra argument, a
-line too long, an unreadable script, standard input closed where it is read),
-with one line on standard error naming the token and its position; 1 when an
-output (standard output included) cannot be written, the window cannot be
-created, or a handler fails (the line names the event).
-)");
+    // Event, box and item names are the script's words, the same in every language.
+    return Words::tr(
+        "Usage: varianter-trace [--quiet] [--predict] EVENT...\n"
+        "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
+        "       varianter-trace [--quiet] < SCRIPT\n"
+        "       varianter-trace --explore [--quiet] [--dot FILE]\n"
+        "\n"
+        "Runs user events on the real varianter Record window, offscreen, and prints\n"
+        "for each event the tree of handler runs it caused: each handler with the text\n"
+        "of EdBit on entry and on exit, each control a handler sets and the value\n"
+        "(\"no change\" when the control holds that value already, so nothing nests),\n"
+        "and ValueRecord's Kind and Payload whenever they changed. Then the end state\n"
+        "(text, Boolean, enumeration, ticked boxes, Kind, Payload) and the counts\n"
+        "(handler runs, deepest nesting).\n"
+        "\n"
+        "Events, one per argument, per line of SCRIPT, or per line of standard input:\n"
+        "  edit TEXT       replace the whole text in one change, as a paste does;\n"
+        "                  edit \"\" empties the box. Quote a text with blanks or\n"
+        "                  quotes (\"a b\", \"say \\\"hi\\\"\"). The box keeps at most four\n"
+        "                  characters: a longer text is cut there, with a warning.\n"
+        "  click ITEM      click a radio item: Rot Gelb Blau Lila False True\n"
+        "  tick BOX        tick a box: rot gelb blau lila. On a ticked box nothing\n"
+        "                  happens (and the trace says so); otherwise a click.\n"
+        "  untick BOX      the same for a box that is ticked\n"
+        "  toggle BOX      click the box, whatever its state\n"
+        "  key NAME        press one key on the focused widget: Tab, Shift+Tab,\n"
+        "                  Space, Up, Down, Left, Right, Delete, Backspace, Home,\n"
+        "                  End, 0, 1, A ... (one key, modifiers joined with +)\n"
+        "  reset           back to the start state (text \"0\", Rot, False, no box)\n"
+        "Words are matched without regard to case. In a script (SCRIPT or standard\n"
+        "input), blank lines and lines starting with # are skipped. A line, an\n"
+        "argument or a guess may be 64 KiB (65536 bytes) long at most.\n"
+        "\n"
+        "Options:\n"
+        "  -q, --quiet     print the end state of each step only, one line each\n"
+        "  --predict       before each event, ask what the text will become (read\n"
+        "                  from standard input; an empty line is no guess, \"\" is the\n"
+        "                  empty text) and give the score at the end\n"
+        "  -f, --file SCRIPT\n"
+        "                  read the events from SCRIPT (\"-\": standard input)\n"
+        "  --explore       walk every state reachable from the start state under all\n"
+        "                  single events (every edit of up to four characters of 0, 1\n"
+        "                  and x, every click, every box) and print the states and the\n"
+        "                  transitions; with --quiet the states and the summary only\n"
+        "  --dot FILE      with --explore: write the state map as Graphviz DOT to FILE\n"
+        "                  (\"-\": standard output, instead of the listing); render with\n"
+        "                  dot -Tsvg FILE -o map.svg. A regular file is replaced once\n"
+        "                  the map is complete; a device, a FIFO or /dev/stdout is\n"
+        "                  written into as it is\n"
+        "  -h, --help      show this text\n"
+        "  --version       show the version\n"
+        "\n"
+        "Examples:\n"
+        "  varianter-trace 'edit 0101'\n"
+        "  varianter-trace 'click Blau' 'tick lila' 'key Tab' 'key Space'\n"
+        "  printf 'edit 11\\nuntick rot\\nreset\\nclick True\\n' | varianter-trace --quiet\n"
+        "  echo 1 | varianter-trace --predict 'edit 0101'\n"
+        "  varianter-trace --explore --quiet --dot states.dot\n"
+        "  varianter-trace --dot - | dot -Tpng -o states.png\n"
+        "\n"
+        "The window is shown on Qt's offscreen platform unless QT_QPA_PLATFORM is set.\n"
+        "Colours only when standard output is a terminal and NO_COLOR is not set.\n"
+        "QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.25 to 8 and QT_FONT_DPI\n"
+        "from 24 to 768 are taken; other values are a bad command line.\n"
+        "\n"
+        "Exit status: 0 on success; 2 for a bad command line, script or guess (unknown\n"
+        "event, radio item, box, key or option, missing, empty or extra argument, a\n"
+        "line too long, an unreadable script, standard input closed where it is read),\n"
+        "with one line on standard error naming the token and its position; 1 when an\n"
+        "output (standard output included) cannot be written, the window cannot be\n"
+        "created, or a handler fails (the line names the event).\n");
 }

@@ -2,6 +2,7 @@
 
 #include "printabletext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QtGlobal>
@@ -12,6 +13,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Output)
+};
+
+} // namespace
 #endif
 
 namespace
@@ -19,7 +29,7 @@ namespace
 
 QString cannotWrite(const QString &name, const QString &reason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(name, reason);
+    return Words::tr("cannot write %1: %2").arg(name, reason);
 }
 
 #ifdef Q_OS_UNIX

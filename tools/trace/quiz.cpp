@@ -3,12 +3,23 @@
 #include "linereader.h"
 #include "toolfailure.h"
 
+#include <QCoreApplication>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Quiz)
+};
+
+} // namespace
+
 Quiz::Quiz(LineReader &in, QTextStream &out, bool echo) : in_(in), out_(out), echo_(echo) {}
 
 void Quiz::ask(const QString &indent)
 {
     ++asked_;
-    out_ << indent << "Your guess, the text after this event: ";
+    out_ << indent << Words::tr("Your guess, the text after this event: ");
     out_.flush();
     QString line;
     switch (in_.read(&line)) {
@@ -19,7 +30,7 @@ void Quiz::ask(const QString &indent)
         break;
     case LineReader::Result::TooLong:
         throw ToolFailure{ToolFailure::BadInput,
-                          LineReader::tooLongMessage(QStringLiteral("guess %1").arg(asked_))};
+                          LineReader::tooLongMessage(Words::tr("guess %1").arg(asked_))};
     case LineReader::Result::Failed:
         throw ToolFailure{ToolFailure::BadInput, in_.failureMessage()};
     }
@@ -40,23 +51,28 @@ void Quiz::ask(const QString &indent)
 void Quiz::check(const QString &indent, const QString &actualText)
 {
     if (!hasGuess_) {
-        out_ << indent << "No guess; the text is \"" << actualText << "\".\n";
+        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(actualText) << '\n';
         return;
     }
     const bool isRight = guess_ == actualText;
     if (isRight)
         ++right_;
-    out_ << indent << "You guessed \"" << guess_ << "\": "
-         << (isRight ? QStringLiteral("right.")
-                     : QStringLiteral("wrong, it is \"%1\".").arg(actualText))
+    out_ << indent
+         << (isRight
+                 ? Words::tr("You guessed \"%1\": right.").arg(guess_)
+                 : Words::tr("You guessed \"%1\": wrong, it is \"%2\".").arg(guess_, actualText))
          << '\n';
     hasGuess_ = false;
 }
 
 void Quiz::printScore()
 {
-    out_ << "Score: " << right_ << " of " << asked_ << " right";
     if (guessed_ < asked_)
-        out_ << " (" << asked_ - guessed_ << " without a guess)";
-    out_ << ".\n";
+        out_ << Words::tr("Score: %1 of %2 right (%3 without a guess).")
+                    .arg(right_)
+                    .arg(asked_)
+                    .arg(asked_ - guessed_);
+    else
+        out_ << Words::tr("Score: %1 of %2 right.").arg(right_).arg(asked_);
+    out_ << '\n';
 }

@@ -9,7 +9,17 @@
 #include "toolfailure.h"
 #include "tracer.h"
 
+#include <QCoreApplication>
 #include <optional>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ScriptRunner)
+};
+
+} // namespace
 
 namespace
 {
@@ -61,12 +71,16 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
     const bool ticked = captureState(window_).ticked & (1u << step.event.index);
     if (step.action == ScriptStep::Action::Tick && ticked) {
         if (!options_.quiet)
-            out_ << indent << colourItemName(step.event.index).toLower()
-                 << " is ticked already: nothing happens\n";
+            out_ << indent
+                 << Words::tr("%1 is ticked already: nothing happens")
+                        .arg(colourItemName(step.event.index).toLower())
+                 << '\n';
     } else if (step.action == ScriptStep::Action::Untick && !ticked) {
         if (!options_.quiet)
-            out_ << indent << colourItemName(step.event.index).toLower()
-                 << " is not ticked: nothing happens\n";
+            out_ << indent
+                 << Words::tr("%1 is not ticked: nothing happens")
+                        .arg(colourItemName(step.event.index).toLower())
+                 << '\n';
     } else {
         applyEvent(window_, step.event);
     }
@@ -78,9 +92,10 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
     else
         printEndState();
     if (failure)
-        throw ToolFailure{ToolFailure::Failed, QStringLiteral("%1: event '%2' failed: %3")
-                                                   .arg(planned.where, printableText(step.toString()),
-                                                        HandlerFailure::describe(failure))};
+        throw ToolFailure{ToolFailure::Failed,
+                          Words::tr("%1: event '%2' failed: %3")
+                              .arg(planned.where, printableText(step.toString()),
+                                   HandlerFailure::describe(failure))};
     if (quiz_)
         quiz_->check(options_.quiet ? QString() : indent, window_.EdBit()->text());
     if (!options_.quiet)
@@ -96,7 +111,7 @@ void ScriptRunner::warnAboutLongEdit(const PlannedStep &planned)
     if (event.text.size() <= room)
         return;
     err_ << "varianter-trace: "
-         << QStringLiteral("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
+         << Words::tr("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
                 .arg(planned.where, printableText(event.text.left(room)), printableText(event.text))
                 .arg(characterCount(event.text))
          << '\n';
