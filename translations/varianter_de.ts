@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>DisplaySettings</name>
+    <message>
+        <source>%1 is refused: a scale factor is a number from %2 to %3</source>
+        <translation>%1 wird abgelehnt: ein Skalierungsfaktor ist eine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 with %2 is refused: together they scale by %3, and a scale from %4 to %5 is accepted</source>
+        <translation>%1 mit %2 wird abgelehnt: zusammen skalieren sie um %3, angenommen wird eine Skalierung von %4 bis %5</translation>
+    </message>
+    <message>
+        <source>%1 is refused: a font resolution is a whole number from %2 to %3</source>
+        <translation>%1 wird abgelehnt: eine Schriftauflösung ist eine ganze Zahl von %2 bis %3</translation>
+    </message>
+</context>
+<context>
     <name>EventTree</name>
     <message>
         <source>%1 — EdBit &quot;%2&quot; on entry, &quot;%3&quot; on exit</source>
@@ -123,6 +138,242 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerFailure</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>LineReader</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes, the longest line taken</source>
+        <translation>%1: länger als %2 Bytes, die längste erlaubte Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name, not an empty one</source>
+        <translation>--%1 braucht einen Dateinamen, keinen leeren</translation>
+    </message>
+    <message>
+        <source>--explore starts from the start state and takes no events</source>
+        <translation>--explore beginnt im Anfangszustand und nimmt keine Ereignisse</translation>
+    </message>
+    <message>
+        <source>--predict goes with events, not with --explore</source>
+        <translation>--predict gehört zu Ereignissen, nicht zu --explore</translation>
+    </message>
+    <message>
+        <source>give the events as arguments or with --file, not both</source>
+        <translation>die Ereignisse als Argumente oder mit --file angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--predict reads the guesses from standard input; give the events as arguments or with --file</source>
+        <translation>--predict liest die Vermutungen von der Standardeingabe; die Ereignisse als Argumente oder mit --file angeben</translation>
+    </message>
+    <message>
+        <source>Usage: varianter-trace [--quiet] [--predict] EVENT...
+       varianter-trace [--quiet] [--predict] --file SCRIPT
+       varianter-trace [--quiet] &lt; SCRIPT
+       varianter-trace --explore [--quiet] [--dot FILE]
+
+Runs user events on the real varianter Record window, offscreen, and prints
+for each event the tree of handler runs it caused: each handler with the text
+of EdBit on entry and on exit, each control a handler sets and the value
+(&quot;no change&quot; when the control holds that value already, so nothing nests),
+and ValueRecord&apos;s Kind and Payload whenever they changed. Then the end state
+(text, Boolean, enumeration, ticked boxes, Kind, Payload) and the counts
+(handler runs, deepest nesting).
+
+Events, one per argument, per line of SCRIPT, or per line of standard input:
+  edit TEXT       replace the whole text in one change, as a paste does;
+                  edit &quot;&quot; empties the box. Quote a text with blanks or
+                  quotes (&quot;a b&quot;, &quot;say \&quot;hi\&quot;&quot;). The box keeps at most four
+                  characters: a longer text is cut there, with a warning.
+  click ITEM      click a radio item: Rot Gelb Blau Lila False True
+  tick BOX        tick a box: rot gelb blau lila. On a ticked box nothing
+                  happens (and the trace says so); otherwise a click.
+  untick BOX      the same for a box that is ticked
+  toggle BOX      click the box, whatever its state
+  key NAME        press one key on the focused widget: Tab, Shift+Tab,
+                  Space, Up, Down, Left, Right, Delete, Backspace, Home,
+                  End, 0, 1, A ... (one key, modifiers joined with +)
+  reset           back to the start state (text &quot;0&quot;, Rot, False, no box)
+Words are matched without regard to case. In a script (SCRIPT or standard
+input), blank lines and lines starting with # are skipped. A line, an
+argument or a guess may be 64 KiB (65536 bytes) long at most.
+
+Options:
+  -q, --quiet     print the end state of each step only, one line each
+  --predict       before each event, ask what the text will become (read
+                  from standard input; an empty line is no guess, &quot;&quot; is the
+                  empty text) and give the score at the end
+  -f, --file SCRIPT
+                  read the events from SCRIPT (&quot;-&quot;: standard input)
+  --explore       walk every state reachable from the start state under all
+                  single events (every edit of up to four characters of 0, 1
+                  and x, every click, every box) and print the states and the
+                  transitions; with --quiet the states and the summary only
+  --dot FILE      with --explore: write the state map as Graphviz DOT to FILE
+                  (&quot;-&quot;: standard output, instead of the listing); render with
+                  dot -Tsvg FILE -o map.svg. A regular file is replaced once
+                  the map is complete; a device, a FIFO or /dev/stdout is
+                  written into as it is
+  -h, --help      show this text
+  --version       show the version
+
+Examples:
+  varianter-trace &apos;edit 0101&apos;
+  varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
+  printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
+  echo 1 | varianter-trace --predict &apos;edit 0101&apos;
+  varianter-trace --explore --quiet --dot states.dot
+  varianter-trace --dot - | dot -Tpng -o states.png
+
+The window is shown on Qt&apos;s offscreen platform unless QT_QPA_PLATFORM is set.
+Colours only when standard output is a terminal and NO_COLOR is not set.
+QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.25 to 8 and QT_FONT_DPI
+from 24 to 768 are taken; other values are a bad command line.
+
+Exit status: 0 on success; 2 for a bad command line, script or guess (unknown
+event, radio item, box, key or option, missing, empty or extra argument, a
+line too long, an unreadable script, standard input closed where it is read),
+with one line on standard error naming the token and its position; 1 when an
+output (standard output included) cannot be written, the window cannot be
+created, or a handler fails (the line names the event).
+</source>
+        <translation>Aufruf: varianter-trace [--quiet] [--predict] EREIGNIS...
+        varianter-trace [--quiet] [--predict] --file SKRIPT
+        varianter-trace [--quiet] &lt; SKRIPT
+        varianter-trace --explore [--quiet] [--dot DATEI]
+
+Führt Benutzerereignisse im echten Fenster von varianter Record aus, ohne
+Bildschirm, und zeigt für jedes Ereignis den Baum der Handler-Läufe, die es
+auslöst: jeden Handler mit dem Text von EdBit beim Eintritt und beim Austritt,
+jedes Steuerelement, das ein Handler setzt, mit dem Wert (&quot;keine Änderung&quot;,
+wenn es den Wert schon hat, so dass nichts geschachtelt folgt), und Kind und
+Payload von ValueRecord, wann immer sie sich ändern. Danach den Endzustand
+(Text, Boolean, Aufzählung, angehakte Kästchen, Kind, Payload) und die
+Zählungen (Handler-Läufe, tiefste Schachtelung).
+
+Ereignisse, eines je Argument, je Zeile von SKRIPT oder je Zeile der
+Standardeingabe (die Wörter sind in jeder Sprache dieselben):
+  edit TEXT       den ganzen Text in einer Änderung ersetzen, wie Einfügen es
+                  tut; edit &quot;&quot; leert das Feld. Einen Text mit Leerzeichen
+                  oder Anführungszeichen in Anführungszeichen setzen (&quot;a b&quot;,
+                  &quot;say \&quot;hi\&quot;&quot;). Das Feld nimmt höchstens vier Zeichen: ein
+                  längerer Text wird dort abgeschnitten, mit einer Warnung.
+  click ITEM      ein Optionsfeld anklicken: Rot Gelb Blau Lila False True
+  tick BOX        ein Kästchen anhaken: rot gelb blau lila. Bei einem
+                  angehakten Kästchen geschieht nichts (und der Ablauf sagt
+                  es); sonst ein Klick.
+  untick BOX      dasselbe für ein angehaktes Kästchen
+  toggle BOX      das Kästchen anklicken, wie es auch steht
+  key NAME        eine Taste im Widget mit dem Fokus drücken: Tab, Shift+Tab,
+                  Space, Up, Down, Left, Right, Delete, Backspace, Home,
+                  End, 0, 1, A ... (eine Taste, Umschalttasten mit +)
+  reset           zurück in den Anfangszustand (Text &quot;0&quot;, Rot, False, kein
+                  Kästchen angehakt)
+Groß- und Kleinschreibung der Wörter zählt nicht. In einem Skript (SKRIPT oder
+Standardeingabe) werden leere Zeilen und Zeilen, die mit # beginnen,
+übersprungen. Eine Zeile, ein Argument oder eine Vermutung darf höchstens
+64 KiB (65536 Bytes) lang sein.
+
+Optionen:
+  -q, --quiet     nur den Endzustand jedes Schritts ausgeben, je eine Zeile
+  --predict       vor jedem Ereignis fragen, was der Text wird (von der
+                  Standardeingabe gelesen; eine leere Zeile ist keine
+                  Vermutung, &quot;&quot; ist der leere Text), und am Ende das Ergebnis
+                  zeigen
+  -f, --file SKRIPT
+                  die Ereignisse aus SKRIPT lesen (&quot;-&quot;: Standardeingabe)
+  --explore       jeden Zustand durchlaufen, den einzelne Ereignisse vom
+                  Anfangszustand aus erreichen (jede Eingabe von bis zu vier
+                  Zeichen aus 0, 1 und x, jeder Klick, jedes Kästchen), und
+                  die Zustände und Übergänge ausgeben; mit --quiet nur die
+                  Zustände und die Zusammenfassung
+  --dot DATEI     mit --explore: die Zustandskarte als Graphviz-DOT in DATEI
+                  schreiben (&quot;-&quot;: Standardausgabe, statt der Liste); zeichnen
+                  mit dot -Tsvg DATEI -o map.svg. Eine gewöhnliche Datei wird
+                  ersetzt, sobald die Karte fertig ist; in ein Gerät, ein
+                  FIFO oder /dev/stdout wird geschrieben, wie es ist
+  -h, --help      diesen Text zeigen
+  --version       die Version zeigen
+
+Beispiele:
+  varianter-trace &apos;edit 0101&apos;
+  varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
+  printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
+  echo 1 | varianter-trace --predict &apos;edit 0101&apos;
+  varianter-trace --explore --quiet --dot states.dot
+  varianter-trace --dot - | dot -Tpng -o states.png
+
+Das Fenster erscheint auf Qts Plattform &quot;offscreen&quot;, wenn QT_QPA_PLATFORM nicht
+gesetzt ist. Farben nur, wenn die Standardausgabe ein Terminal ist und NO_COLOR
+nicht gesetzt ist. QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS von 0.25 bis 8
+und QT_FONT_DPI von 24 bis 768 werden angenommen; andere Werte sind eine
+falsche Befehlszeile.
+
+Rückgabewert: 0 bei Erfolg; 2 bei falscher Befehlszeile, falschem Skript oder
+falscher Vermutung (unbekanntes Ereignis, Optionsfeld, Kästchen, Taste oder
+Option, fehlendes, leeres oder überzähliges Argument, eine zu lange Zeile, ein
+unlesbares Skript, geschlossene Standardeingabe, wo sie gelesen wird), mit
+einer Zeile auf der Standardfehlerausgabe, die das Wort und seine Stelle nennt;
+1, wenn eine Ausgabe (auch die Standardausgabe) nicht geschrieben werden kann,
+das Fenster nicht entsteht oder ein Handler scheitert (die Zeile nennt das
+Ereignis).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Your guess, the text after this event: </source>
+        <translation>Ihre Vermutung, der Text nach diesem Ereignis: </translation>
+    </message>
+    <message>
+        <source>guess %1</source>
+        <translation>Vermutung %1</translation>
+    </message>
+    <message>
+        <source>No guess; the text is &quot;%1&quot;.</source>
+        <translation>Keine Vermutung; der Text ist &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>You guessed &quot;%1&quot;: right.</source>
+        <translation>Sie vermuteten &quot;%1&quot;: richtig.</translation>
+    </message>
+    <message>
+        <source>You guessed &quot;%1&quot;: wrong, it is &quot;%2&quot;.</source>
+        <translation>Sie vermuteten &quot;%1&quot;: falsch, er ist &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right (%3 without a guess).</source>
+        <translation>Ergebnis: %1 von %2 richtig (%3 ohne Vermutung).</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right.</source>
+        <translation>Ergebnis: %1 von %2 richtig.</translation>
     </message>
 </context>
 <context>
@@ -206,6 +457,57 @@
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>unterminated quote</source>
+        <translation>Anführungszeichen nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>blank expected after the closing quote</source>
+        <translation>Leerzeichen nach dem schließenden Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>unknown event %1 (expected one of: %2)</source>
+        <translation>unbekanntes Ereignis %1 (erwartet eines von: %2)</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after %2</source>
+        <translation>unerwartetes %1 nach %2</translation>
+    </message>
+    <message>
+        <source>a text (edit &quot;&quot; for an empty box)</source>
+        <translation>einen Text (edit &quot;&quot; für ein leeres Feld)</translation>
+    </message>
+    <message>
+        <source>a radio item: %1</source>
+        <translation>ein Optionsfeld: %1</translation>
+    </message>
+    <message>
+        <source>a key name such as Tab, Shift+Tab, Space, Up or 1</source>
+        <translation>einen Tastennamen wie Tab, Shift+Tab, Space, Up oder 1</translation>
+    </message>
+    <message>
+        <source>a box: %1</source>
+        <translation>ein Kästchen: %1</translation>
+    </message>
+    <message>
+        <source>missing argument: %1 needs %2</source>
+        <translation>fehlendes Argument: %1 braucht %2</translation>
+    </message>
+    <message>
+        <source>unknown radio item %1 (expected one of: %2)</source>
+        <translation>unbekanntes Optionsfeld %1 (erwartet eines von: %2)</translation>
+    </message>
+    <message>
+        <source>unknown key %1 (one key, e.g. Tab, Shift+Tab, Space, Up, Down, Left, Right, Delete, Backspace, 1, A)</source>
+        <translation>unbekannte Taste %1 (eine Taste, z. B. Tab, Shift+Tab, Space, Up, Down, Left, Right, Delete, Backspace, 1, A)</translation>
+    </message>
+    <message>
+        <source>unknown box %1 (expected one of: %2)</source>
+        <translation>unbekanntes Kästchen %1 (erwartet eines von: %2)</translation>
+    </message>
+</context>
+<context>
     <name>ScriptFile</name>
     <message>
         <source>Events saved from the chain view of varianter Record, since the start or the last reset.</source>
@@ -218,6 +520,51 @@
     <message>
         <source>(event %1 ran no handler)</source>
         <translation>(Ereignis %1 führte keinen Handler aus)</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRunner</name>
+    <message>
+        <source>%1 is ticked already: nothing happens</source>
+        <translation>%1 ist schon angehakt: nichts geschieht</translation>
+    </message>
+    <message>
+        <source>%1 is not ticked: nothing happens</source>
+        <translation>%1 ist nicht angehakt: nichts geschieht</translation>
+    </message>
+    <message>
+        <source>%1: event &apos;%2&apos; failed: %3</source>
+        <translation>%1: Ereignis &apos;%2&apos; gescheitert: %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: the box takes &quot;%2&quot; of &quot;%3&quot; (%4 characters)</source>
+        <translation>%1: Warnung: das Feld nimmt &quot;%2&quot; von &quot;%3&quot; (%4 Zeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot start</source>
+        <translation>kann nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>StateListing</name>
+    <message>
+        <source>States:</source>
+        <translation>Zustände:</translation>
+    </message>
+    <message>
+        <source>Transitions (from, event, to, handler runs, deepest nesting):</source>
+        <translation>Übergänge (von, Ereignis, nach, Handler-Läufe, tiefste Schachtelung):</translation>
+    </message>
+    <message>
+        <source>S%1  %2  -&gt; S%3  runs %4  depth %5</source>
+        <translation>S%1  %2  -&gt; S%3  Läufe %4  Tiefe %5</translation>
+    </message>
+    <message>
+        <source>%1 states, %2 transitions (%3 stay in their state); at most %4 handler runs and nesting %5 deep for one event</source>
+        <translation>%1 Zustände, %2 Übergänge (%3 bleiben in ihrem Zustand); höchstens %4 Handler-Läufe und Schachtelung %5 tief für ein Ereignis</translation>
     </message>
 </context>
 <context>
@@ -307,6 +654,53 @@
     <message>
         <source>focus now on %1</source>
         <translation>Fokus jetzt auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>VarianterTrace</name>
+    <message>
+        <source>argument %1</source>
+        <translation>Argument %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1: no event in this argument</source>
+        <translation>%1: kein Ereignis in diesem Argument</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>reading events from standard input, one per line; end with Ctrl-D</source>
+        <translation>lese Ereignisse von der Standardeingabe, eines je Zeile; Ende mit Strg-D</translation>
+    </message>
+    <message>
+        <source>line </source>
+        <translation>Zeile </translation>
+    </message>
+    <message>
+        <source>--explore: a handler failed: %1</source>
+        <translation>--explore: ein Handler ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: it is closed</source>
+        <translation>Standardeingabe kann nicht gelesen werden: sie ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the window did not become active</source>
+        <translation>das Fenster wurde nicht aktiv</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: it is closed</source>
+        <translation>Standardausgabe kann nicht geschrieben werden: sie ist geschlossen</translation>
     </message>
 </context>
 </TS>

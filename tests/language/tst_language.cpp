@@ -130,50 +130,77 @@ void LanguageTest::traceFollowsTheLocale()
 
 void LanguageTest::commandLineFollowsTheLocale_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("lines"); // lines the output holds, in this order
 
-    // The parser's own words come from Qt's catalogue, the options' from ours.
-    QTest::newRow("--help, C")
-        << QStringList{"LANG=C"} << QStringList{"--help"} << 0
+    const QString varianter = QStringLiteral(VARIANTER_EXECUTABLE);
+    const QString trace = QStringLiteral(TRACE_EXECUTABLE);
+    const QStringList c{"LANG=C"};
+    const QStringList german{"LANG=de_DE.UTF-8"};
+    // varianter: the parser's own words come from Qt's catalogue, the options'
+    // from ours.
+    QTest::newRow("varianter --help, C")
+        << varianter << c << QStringList{"--help"} << 0
         << QStringList{
                "Usage: ", "Options:", "  -h, --help       Displays help on commandline options.",
                "  --zoom <factor>  Show everything <factor> times as large, for a"};
-    QTest::newRow("--help, German")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0
+    QTest::newRow("varianter --help, German")
+        << varianter << german << QStringList{"--help"} << 0
         << QStringList{"Aufruf: ", "Optionen:",
                        "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                        "  --zoom <faktor>  Alles <faktor>-mal so groß zeigen, für einen Beamer:"};
-    QTest::newRow("bad zoom, C")
-        << QStringList{"LANG=C"} << QStringList{"--zoom", "5"} << 2
+    QTest::newRow("varianter bad zoom, C")
+        << varianter << c << QStringList{"--zoom", "5"} << 2
         << QStringList{"varianter: --zoom '5' is refused: the factor is a number from 1 to 4 "
                        "in steps of 0.25"};
-    QTest::newRow("bad zoom, German")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--zoom", "5"} << 2
+    QTest::newRow("varianter bad zoom, German")
+        << varianter << german << QStringList{"--zoom", "5"} << 2
         << QStringList{"varianter: --zoom '5' wird abgelehnt: der Faktor ist eine Zahl von 1 "
                        "bis 4 in Schritten von 0.25"};
-    QTest::newRow("unknown option, German")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--bogus"} << 1
+    QTest::newRow("varianter unknown option, German")
+        << varianter << german << QStringList{"--bogus"} << 1
         << QStringList{"varianter: Unbekannte Option 'bogus'."};
+    // varianter-trace: the script's words stay as they are in the help.
+    QTest::newRow("varianter-trace --help, C")
+        << trace << c << QStringList{"--help"} << 0
+        << QStringList{"Usage: varianter-trace [--quiet] [--predict] EVENT...",
+                       "  edit TEXT       replace the whole text in one change, as a paste does;",
+                       "Options:"};
+    QTest::newRow("varianter-trace --help, German")
+        << trace << german << QStringList{"--help"} << 0
+        << QStringList{"Aufruf: varianter-trace [--quiet] [--predict] EREIGNIS...",
+                       "  edit TEXT       den ganzen Text in einer Änderung ersetzen, wie "
+                       "Einfügen es",
+                       "Optionen:"};
+    QTest::newRow("varianter-trace bad script, C")
+        << trace << c << QStringList{"edit 1", "click Grün"} << 2
+        << QStringList{"varianter-trace: argument 2, column 7: unknown radio item 'Grün' "
+                       "(expected one of: Rot Gelb Blau Lila False True)"};
+    QTest::newRow("varianter-trace bad script, German")
+        << trace << german << QStringList{"edit 1", "click Grün"} << 2
+        << QStringList{"varianter-trace: Argument 2, Spalte 7: unbekanntes Optionsfeld 'Grün' "
+                       "(erwartet eines von: Rot Gelb Blau Lila False True)"};
 }
 
-// varianter's help and messages; none of these opens a window.
+// The programs' help and messages; none of these opens a window.
 void LanguageTest::commandLineFollowsTheLocale()
 {
+    QFETCH(QString, program);
     QFETCH(QStringList, settings);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
 
-    QProcess program;
-    program.setProcessEnvironment(userEnvironment(settings));
-    program.start(QStringLiteral(VARIANTER_EXECUTABLE), arguments);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitCode(), exitCode);
+    QProcess process;
+    process.setProcessEnvironment(userEnvironment(settings));
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), exitCode);
     const QString output =
-        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     qsizetype from = 0;
     for (const QString &line : lines) {
         const qsizetype at = output.indexOf(line, from);

@@ -347,6 +347,9 @@ void XvfbTest::commandLine_data()
         QTest::addRow("--zoom '%s'", bad) << QStringList{"--zoom", bad} << QStringList{} << QRect()
                                           << 2 << "^$" << refused.arg(QLatin1String(bad));
     }
+    QTest::newRow("--zoom with a terminal's escape sequence") // shown, not obeyed
+        << QStringList{"--zoom", "\x1b[31m2"} << QStringList{} << QRect() << 2 << "^$"
+        << refused.arg(QLatin1String("\\x1b[31m2"));
     QTest::newRow("--zoom without a factor")
         << QStringList{"--zoom"} << QStringList{} << QRect() << 1 << "^$"
         << "varianter: Missing value after '--zoom'.\n";
