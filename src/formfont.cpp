@@ -1,13 +1,20 @@
 #include "formfont.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
-void installFormFontSubstitutes()
+QFont formFont()
 {
-    const QString face = QStringLiteral("MS Sans Serif");
-    if (!QFont::substitutes(face).isEmpty())
-        return;
-    QFont::insertSubstitutions(face,
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QStringList faces{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("DejaVu Sans")};
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    QStringList missing;
+    for (const QString &face : faces)
+        (installed.contains(face, Qt::CaseInsensitive) ? present : missing) << face;
+
+    QFont font;
+    font.setFamilies(present + missing);
+    font.setPointSize(8);
+    return font;
 }

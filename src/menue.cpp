@@ -45,7 +45,7 @@ TVRekord::TVRekord(QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::
     // Handlers reach the window through VRekord at any time, so it is set
     // before the first control exists.
     VRekord = this;
-    installFormFontSubstitutes();
+    setFont(formFont()); // before the controls, which take it over
     // The form binds the handlers last, after every initial value is in place,
     // so no handler runs while the window is built.
     ui_->setupUi(this);

@@ -232,12 +232,15 @@ void WindowTest::windowFrameAndFont()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
 
-    // 8 pt of the form's face, drawn with a stand-in of comparable metrics.
+    // 8 pt of the form's face or a stand-in of comparable metrics; the face
+    // asked for first is one the system has, so it is the one drawn.
     const QFont font = window->EdBit()->font();
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(font.families().contains(QStringLiteral("MS Sans Serif")));
     QCOMPARE(font.pointSize(), 8);
     const QFontInfo used(font);
-    QVERIFY2(used.family() == QStringLiteral("Liberation Sans") ||
+    QCOMPARE(used.family(), font.families().constFirst());
+    QVERIFY2(used.family() == QStringLiteral("MS Sans Serif") ||
+                 used.family() == QStringLiteral("Liberation Sans") ||
                  used.family() == QStringLiteral("DejaVu Sans"),
              qPrintable(used.family()));
     QCOMPARE(used.pixelSize(), 11);
