@@ -2,10 +2,10 @@
 
 #include "controls/formstyle.h"
 #include "controls/handlerfailure.h"
+#include "deferredicon.h"
 #include "placement.h"
 #include "terminationsignals.h"
 
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -100,7 +100,8 @@ VarianterApplication::VarianterApplication(int &argc, char **argv) : QApplicatio
 {
     releaseStartupMessages(); // the platform is up
     useFormStyle();
-    setWindowIcon(QIcon(QStringLiteral(":/icons/varianter.ico")));
+    // Decoded only where the platform shows it.
+    setWindowIcon(deferredIcon(QStringLiteral(":/icons/varianter.ico")));
     // Lets a Wayland compositor match the window to its launcher entry and icon.
     setDesktopFileName(QStringLiteral("de.varianter.Record"));
 }

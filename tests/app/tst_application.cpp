@@ -1,5 +1,6 @@
 // The application shell in-process: a window that cannot be built, the way the
-// event loop ends when the window closes, and the application's style. Runs
+// event loop ends when the window closes, the application's style, and the
+// window icon, read only when it is first needed. Runs
 // with VarianterApplication as its application object; exceptions from the
 // handlers are tests/faults' business.
 
@@ -9,6 +10,7 @@
 #include "controls/outlinecontrast.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
+#include "deferredicon.h"
 #include "displaysettings.h"
 #include "menue.h"
 #include "messageboxcloser.h"
@@ -23,6 +25,7 @@
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -50,6 +53,8 @@ private slots:
     void closingTheWindowEndsTheLoop_data();
     void closingTheWindowEndsTheLoop();
     void groupBoxCaptionsSitInTheFrame();
+    void windowIconIsTheProgramIcon();
+    void iconIsReadWhenFirstNeeded();
     void outlinesStandOut_data();
     void outlinesStandOut();
     void displaySettingsOutsideTheirRangeAreRefused_data();
@@ -353,6 +358,31 @@ void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused()
     else
         QVERIFY2(problem.startsWith(refused + u'=') && !problem.contains(u'\n'),
                  qPrintable(problem));
+}
+
+void ApplicationTest::windowIconIsTheProgramIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QIcon file(QStringLiteral(":/icons/varianter.ico"));
+    QCOMPARE(icon.pixmap(QSize(32, 32)).toImage(), file.pixmap(QSize(32, 32)).toImage());
+}
+
+void ApplicationTest::iconIsReadWhenFirstNeeded()
+{
+    // The file does not exist yet when the icon is made.
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("later.png"));
+    const QIcon icon = deferredIcon(path);
+    QVERIFY(!icon.isNull());
+
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(path));
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().pixelColor(8, 8), QColor(Qt::darkCyan));
 }
 
 int main(int argc, char *argv[])
