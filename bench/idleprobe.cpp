@@ -9,6 +9,11 @@
 #include <ctime>
 #include <sys/resource.h>
 
+// Marks the end of the measurement for an instruction count:
+//   valgrind --tool=callgrind --dump-before=windowIdle PROGRAM
+// writes the count up to here into a file of its own.
+[[gnu::noipa]] void windowIdle() {}
+
 namespace
 {
 
@@ -36,6 +41,7 @@ private:
         if (!painted_ || reported_)
             return;
         reported_ = true;
+        windowIdle();
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         rusage usage{};

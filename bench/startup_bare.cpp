@@ -1,13 +1,11 @@
 // The toolkit's floor: an empty Qt window of the program's size, shown and idle.
-// With --label it shows one line of text as well, which is what it takes to
-// bring up the font system (fontconfig, font matching, text shaping).
+// It shows no text, so it never brings up the font system (fontconfig, font
+// matching, text shaping) before it is idle.
 
 #include "idleprobe.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
-#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -15,8 +13,6 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("varianter Record"));
     window.setFixedSize(440, 294);
-    if (argc > 1 && std::strcmp(argv[1], "--label") == 0)
-        (new QLabel(QStringLiteral("Bits:"), &window))->move(104, 80);
     reportWhenIdle(&window);
     window.show();
     return app.exec();
