@@ -21,26 +21,10 @@ QString toQString(const std::string &s)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-bool asciiEqualsIgnoringCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x = static_cast<char16_t>(x - u'a' + u'A');
-        if (y >= u'a' && y <= u'z')
-            y = static_cast<char16_t>(y - u'a' + u'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
-TVRekord::TVRekord(QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::TVRekord>())
+TVRekord::TVRekord(QWidget *parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TVRekord>()), components_(this)
 {
     // Handlers reach the window through VRekord at any time, so it is set
     // before the first control exists.
@@ -49,6 +33,7 @@ TVRekord::TVRekord(QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::
     // The form binds the handlers last, after every initial value is in place,
     // so no handler runs while the window is built.
     ui_->setupUi(this);
+    components_.fill(); // the form has made them all
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(designedPosition);
@@ -72,43 +57,48 @@ RadioGroup *TVRekord::RaGrBoolean() const
     return ui_->RaGrBoolean;
 }
 
+QWidget *TVRekord::findComponent(QStringView name) const
+{
+    return components_.find(name);
+}
+
 namespace
 {
 
-// Depth first, parents before their children, as the controls were built.
-QWidget *findNamedDescendant(const QObject *parent, QStringView name)
+// A component name spelled out at compile time, so that a lookup by name does
+// not build its string on the heap each time.
+struct ComponentName {
+    std::array<char16_t, 16> letters{};
+    qsizetype size = 0;
+
+    QStringView view() const { return QStringView(letters.data(), size); }
+};
+
+constexpr ComponentName spellColourBoxName(std::string_view colour)
 {
-    for (QObject *child : parent->children()) {
-        if (!child->isWidgetType())
-            continue;
-        auto *widget = static_cast<QWidget *>(child);
-        if (asciiEqualsIgnoringCase(widget->objectName(), name))
-            return widget;
-        if (QWidget *found = findNamedDescendant(widget, name))
-            return found;
-    }
-    return nullptr;
+    ComponentName name;
+    for (const char c : std::string_view("CkBox"))
+        name.letters.at(static_cast<std::size_t>(name.size++)) = static_cast<char16_t>(c);
+    for (const char c : colour)
+        name.letters.at(static_cast<std::size_t>(name.size++)) = static_cast<char16_t>(c);
+    return name;
 }
+
+constexpr std::array<ComponentName, ColourNames.size()> colourBoxNames{
+    spellColourBoxName(ColourNames[0]), spellColourBoxName(ColourNames[1]),
+    spellColourBoxName(ColourNames[2]), spellColourBoxName(ColourNames[3])};
 
 } // namespace
 
-QWidget *TVRekord::findComponent(QStringView name) const
-{
-    if (name.isEmpty())
-        return nullptr; // unnamed widgets are not components
-    return findNamedDescendant(this, name);
-}
-
 QString colourBoxName(int ordinal)
 {
-    const std::string_view colour = ColourNames[static_cast<std::size_t>(ordinal)];
-    return QStringLiteral("CkBox") +
-           QLatin1StringView(colour.data(), static_cast<qsizetype>(colour.size()));
+    return colourBoxNames.at(static_cast<std::size_t>(ordinal)).view().toString();
 }
 
 CheckBox *TVRekord::colourBox(int ordinal) const
 {
-    return qobject_cast<CheckBox *>(VRekord->findComponent(colourBoxName(ordinal)));
+    const QStringView name = colourBoxNames.at(static_cast<std::size_t>(ordinal)).view();
+    return qobject_cast<CheckBox *>(VRekord->findComponent(name));
 }
 
 // Handlers: each step reads the controls and the record as the nested runs

@@ -1,6 +1,8 @@
 // The main window: one byte of a variant record shown in four readings.
 #pragma once
 
+#include "componenttable.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -88,6 +90,9 @@ private:
     QString CleanBitText(Edit *edit);
 
     std::unique_ptr<Ui::TVRekord> ui_;
+    // What findComponent() looks in: not data of the window, only a faster
+    // way to its controls by name.
+    ComponentTable components_;
 };
 
 // The main window, set before its controls are built.

@@ -180,6 +180,7 @@ private slots:
     void altLetterDoesNothing();
     void findComponent_data();
     void findComponent();
+    void findComponentAfterTheFormChanged();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
     void assistiveTextEntryRunsChange();
@@ -609,6 +610,27 @@ void WindowTest::findComponent()
     const auto window = openWindow();
     QVERIFY(window);
     QCOMPARE(describe(window->findComponent(name)), found.isEmpty() ? "(none)" : found);
+}
+
+void WindowTest::findComponentAfterTheFormChanged()
+{
+    // The lookup keeps the names the form gave; it must still answer for the
+    // widgets as they are.
+    const auto window = openWindow();
+    QVERIFY(window);
+    window->LBits->setObjectName(QStringLiteral("LZiffern"));
+    QCOMPARE(describe(window->findComponent(u"LBits")), QStringLiteral("(none)"));
+    QCOMPARE(describe(window->findComponent(u"lziffern")), QStringLiteral("LZiffern"));
+
+    delete window->CkBoxLila;
+    window->CkBoxLila = nullptr;
+    QCOMPARE(describe(window->findComponent(u"CkBoxLila")), QStringLiteral("(none)"));
+    QCOMPARE(window->colourBox(coLila), nullptr);
+
+    auto *added = new QWidget(window->GrBoxMenge);
+    added->setObjectName(QStringLiteral("CkBoxLila"));
+    QCOMPARE(window->findComponent(u"CKBOXLILA"), added);
+    QCOMPARE(window->findComponent(u"CkBoxRot"), window->CkBoxRot);
 }
 
 void WindowTest::accessibleNamesAndRoles_data()
