@@ -19,7 +19,10 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-run: build
+# Only what the program needs: the tests, tools and benchmarks wait for
+# `make test` and `make bench`.
+run: configure
+	cmake --build --preset $(PRESET) --target varianter
 	$(BUILD_DIR)/src/varianter
 
 # Where CI is set (continuous integration), the suite also runs under the

@@ -15,17 +15,27 @@ echo "== Conversions"
 "$build/bench_transform" --benchmark_min_time=0.2 2>&1
 echo
 
-echo "== One user event on the real window (offscreen)"
+echo "== One user event on the real window (offscreen), beside its replay on the stock window"
 # Five runs of each, their median: one busy moment on the machine does not count.
 QT_QPA_PLATFORM=offscreen "$build/bench_events" --benchmark_min_time=0.2 \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1 |
-    grep -v -e '_mean ' -e '_stddev ' -e '^QStandardPaths'
+    grep -v -e '_mean ' -e '_stddev ' -e '_cv ' -e '^QStandardPaths'
 echo "(Time is the figure; CPU also counts putting the start state back and painting it.)"
+if command -v valgrind >/dev/null 2>&1; then
+    echo
+    counts=$(mktemp -d)
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
+        --callgrind-out-file="$counts/callgrind.out" \
+        "$build/bench_events" --instructions="$counts/callgrind.out" 2>/dev/null |
+        sed -n '/^The event floor/,$p'
+    rm -rf "$counts"
+fi
 echo
 
 echo "== Start-up"
-QT_QPA_PLATFORM=offscreen "$build/startup_compare" 30
+# 31 rounds of wall time, CPU time and peak RSS; 3 instruction counts of each.
+QT_QPA_PLATFORM=offscreen "$build/startup_compare" 31 3
 if command -v xvfb-run >/dev/null 2>&1; then
     echo
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' "$build/startup_compare" 30
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' "$build/startup_compare" 31 3
 fi
