@@ -34,7 +34,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -231,58 +230,61 @@ std::vector<Case> pickCases(TVRekord &window, StockWindow &stock)
     return cases;
 }
 
-// Keeps the figure each benchmark reports (its median where there are
-// repetitions) for the table of ratios at the end.
-class RecordingReporter : public benchmark::ConsoleReporter
-{
-public:
-    // Colours only on a terminal; one table, with the counters in its rows.
-    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string &name = run.run_name.function_name;
-            if (run.aggregate_name == "median" || (run.aggregate_name.empty() && !seen_[name]))
-                figures[name] = run.GetAdjustedRealTime();
-            if (run.aggregate_name == "median")
-                seen_[name] = true;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> figures; // in the benchmark's unit (µs)
-
-private:
-    std::map<std::string, bool> seen_;
+// The program's event and its replay in turns, so that a change in the
+// machine's load hits both alike: the median of each (in µs), and of the
+// rounds' own ratios.
+struct PairedTimes {
+    double program = 0;
+    double replay = 0;
+    double ratio = 0;
 };
 
-void printRatios(const std::vector<Case> &cases, const std::map<std::string, double> &figures,
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+PairedTimes timeInTurns(Windows windows, const Case &c, double overhead, int rounds)
+{
+    std::vector<double> program, replay, ratios;
+    for (int i = 0; i < rounds; ++i) {
+        makeActive(*windows.program);
+        restoreState(*windows.program, c.start);
+        QCoreApplication::processEvents();
+        double begin = threadSeconds();
+        timedEvent(*windows.program, c.transition.event, false);
+        program.push_back(std::max(threadSeconds() - begin - overhead, 1e-9));
+
+        makeActive(*windows.stock);
+        showState(*windows.stock, c.start);
+        QCoreApplication::processEvents();
+        begin = threadSeconds();
+        timedReplay(*windows.stock, c);
+        replay.push_back(std::max(threadSeconds() - begin - overhead, 1e-9));
+        ratios.push_back(program.back() / replay.back());
+    }
+    return {median(program) * 1e6, median(replay) * 1e6, median(ratios)};
+}
+
+void printRatios(const std::vector<Case> &cases, const std::map<std::string, PairedTimes> &figures,
                  const char *unit, const char *what)
 {
     std::printf("\nThe event floor: %s\n", what);
     std::printf("%-20s %6s %9s %14s %14s %8s\n", "event", "runs", "settings", "varianter",
                 "stock replay", "ratio");
-    double worstRatio = 0;
     for (const Case &c : cases) {
-        if (!c.replayable)
+        const auto figure = figures.find(c.name);
+        if (figure == figures.end())
             continue;
-        const auto program = figures.find(c.name);
-        const auto replay = figures.find(c.name + "_replay");
-        if (program == figures.end() || replay == figures.end())
-            continue;
-        const double ratio = program->second / replay->second;
-        if (c.name == "event_most_runs")
-            worstRatio = ratio;
+        const PairedTimes &f = figure->second;
         std::printf("%-20s %6d %9lld %11.1f %-2s %11.1f %-2s %8.2f\n", c.name.c_str(),
-                    c.transition.runs, static_cast<long long>(c.writes.size()), program->second,
-                    unit, replay->second, unit, ratio);
+                    c.transition.runs, static_cast<long long>(c.writes.size()), f.program, unit,
+                    f.replay, unit, f.ratio);
     }
-    if (worstRatio > 0)
-        std::printf("Goal for the worst event: %.2f <= %.2f %s\n", worstRatio, eventGoal,
-                    worstRatio <= eventGoal ? "met" : "missed");
+    if (const auto worst = figures.find("event_most_runs"); worst != figures.end())
+        std::printf("Goal for the worst event: %.2f <= %.2f %s\n", worst->second.ratio, eventGoal,
+                    worst->second.ratio <= eventGoal ? "met" : "missed");
 }
 
 #ifdef HAVE_CALLGRIND
@@ -340,28 +342,30 @@ int countInstructions(const std::string &outFile, Windows windows, const std::ve
         return 2;
     }
     InstructionCounter counter(outFile);
-    std::map<std::string, double> figures;
+    std::map<std::string, PairedTimes> figures;
     for (const Case &c : cases) {
         if (!c.replayable)
             continue;
-        figures[c.name] = counter.count(
-            c.name,
-            [&] {
-                makeActive(*windows.program);
-                restoreState(*windows.program, c.start);
-                QCoreApplication::processEvents();
-            },
-            [&] { timedEvent(*windows.program, c.transition.event, false); });
-        figures[c.name + "_replay"] = counter.count(
-            c.name + "_replay",
-            [&] {
-                makeActive(*windows.stock);
-                showState(*windows.stock, c.start);
-                QCoreApplication::processEvents();
-            },
-            [&] { timedReplay(*windows.stock, c); });
-        figures[c.name] /= 1000;
-        figures[c.name + "_replay"] /= 1000;
+        PairedTimes &f = figures[c.name];
+        f.program = counter.count(
+                        c.name,
+                        [&] {
+                            makeActive(*windows.program);
+                            restoreState(*windows.program, c.start);
+                            QCoreApplication::processEvents();
+                        },
+                        [&] { timedEvent(*windows.program, c.transition.event, false); }) /
+                    1000;
+        f.replay = counter.count(
+                       c.name + "_replay",
+                       [&] {
+                           makeActive(*windows.stock);
+                           showState(*windows.stock, c.start);
+                           QCoreApplication::processEvents();
+                       },
+                       [&] { timedReplay(*windows.stock, c); }) /
+                   1000;
+        f.ratio = f.program / f.replay;
     }
     printRatios(cases, figures, "k",
                 "instructions per event (callgrind, mean of 10 runs, in thousands)");
@@ -422,9 +426,18 @@ int main(int argc, char *argv[])
                 overhead * 1e9);
     std::fflush(stdout);
 
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printRatios(cases, reporter.figures, "us", "thread CPU time, median");
+
+    constexpr int rounds = 301;
+    std::map<std::string, PairedTimes> figures;
+    for (const Case &c : cases) {
+        if (c.replayable)
+            figures[c.name] = timeInTurns(windows, c, overhead, rounds);
+    }
+    const std::string what = "thread CPU time; " + std::to_string(rounds) +
+                             " rounds of the event and its replay in turns, the median of each "
+                             "and of the rounds' ratios";
+    printRatios(cases, figures, "us", what.c_str());
     return 0;
 }

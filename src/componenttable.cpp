@@ -53,10 +53,16 @@ template <typename Visit> QWidget *firstDescendant(const QObject *parent, const 
 void ComponentTable::fill()
 {
     entries_.clear();
+    renamed_ = false;
     firstDescendant(root_, [this](QWidget *widget) {
         const QString name = widget->objectName();
-        if (!name.isEmpty())
-            entries_.append({foldedName(name), name, widget});
+        if (name.isEmpty())
+            return false;
+        entries_.append({foldedName(name), widget});
+        // Renaming is rare; then the table is left for the walk below.
+        QObject::connect(
+            widget, &QObject::objectNameChanged, root_, [this] { renamed_ = true; },
+            Qt::DirectConnection);
         return false;
     });
 }
@@ -65,14 +71,14 @@ QWidget *ComponentTable::find(QStringView name) const
 {
     if (name.isEmpty())
         return nullptr;
-    for (const Entry &entry : entries_) {
-        if (!matchesFolded(entry.folded, name))
-            continue;
-        // Still there and still so named: comparing the name as it was with
-        // the name as it is costs no folding.
-        if (entry.widget && entry.widget->objectName() == entry.name)
-            return entry.widget;
-        break;
+    if (!renamed_) {
+        for (const Entry &entry : entries_) {
+            if (matchesFolded(entry.folded, name)) {
+                if (entry.widget)
+                    return entry.widget;
+                break; // deleted since the table was filled
+            }
+        }
     }
     // Renamed, gone or made after the table was filled.
     return firstDescendant(

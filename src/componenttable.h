@@ -10,13 +10,13 @@
 // Names are compared with ASCII letters folded, other characters as they are
 // ("ckboxrot" finds "CkBoxRot"); component names are unique within a window,
 // as a form's are. The table keeps the names the widgets bore when it was
-// filled, so a lookup reads no widget's name but the one it returns; a name not
-// in the table, or no longer borne, is looked for among the widgets as they
-// are now.
+// filled, so a lookup reads no widget's name. Once a widget in it is renamed,
+// and for a name not in it or a widget deleted since, the lookup walks the
+// widgets as they are now.
 class ComponentTable
 {
 public:
-    explicit ComponentTable(const QWidget *root) : root_(root) {}
+    explicit ComponentTable(QWidget *root) : root_(root) {}
 
     // Takes every named widget below root, parents before their children, in
     // the order they were made.
@@ -29,10 +29,10 @@ public:
 private:
     struct Entry {
         QString folded; // ASCII letters in upper case
-        QString name;   // as the widget bore it
         QPointer<QWidget> widget;
     };
 
-    const QWidget *root_;
+    QWidget *root_;
+    bool renamed_ = false;
     QList<Entry> entries_;
 };
