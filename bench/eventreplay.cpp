@@ -24,8 +24,8 @@ public:
     {
         // The user's own selecting (an edit selects the text first) is not a
         // handler's.
-        selection_ = QObject::connect(window.EdBit, &QLineEdit::selectionChanged, [this] {
-            const QLineEdit &bits = *window_.EdBit;
+        selection_ = QObject::connect(window.EdBit(), &QLineEdit::selectionChanged, [this] {
+            const QLineEdit &bits = *window_.EdBit();
             if (runsActive_ > 0 && !bits.text().isEmpty() && bits.selectedText() == bits.text())
                 writes.append({.control = ControlWrite::Control::SelectAllBits, .text = {}});
         });
@@ -41,8 +41,8 @@ public:
     }
     void setting(const RadioGroup &group, int itemIndex) override
     {
-        writes.append({.control = &group == window_.RaGrType ? ControlWrite::Control::Colour
-                                                             : ControlWrite::Control::Boolean,
+        writes.append({.control = &group == window_.RaGrType() ? ControlWrite::Control::Colour
+                                                               : ControlWrite::Control::Boolean,
                        .text = {},
                        .value = itemIndex});
     }

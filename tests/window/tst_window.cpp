@@ -618,19 +618,20 @@ void WindowTest::findComponentAfterTheFormChanged()
     // widgets as they are.
     const auto window = openWindow();
     QVERIFY(window);
-    window->LBits->setObjectName(QStringLiteral("LZiffern"));
-    QCOMPARE(describe(window->findComponent(u"LBits")), QStringLiteral("(none)"));
-    QCOMPARE(describe(window->findComponent(u"lziffern")), QStringLiteral("LZiffern"));
+    QWidget *rot = window->colourBox(coRot);
+    QVERIFY(rot);
 
-    delete window->CkBoxLila;
-    window->CkBoxLila = nullptr;
+    delete window->colourBox(coLila);
     QCOMPARE(describe(window->findComponent(u"CkBoxLila")), QStringLiteral("(none)"));
     QCOMPARE(window->colourBox(coLila), nullptr);
-
-    auto *added = new QWidget(window->GrBoxMenge);
+    auto *added = new QWidget(window->findComponent(u"GrBoxMenge"));
     added->setObjectName(QStringLiteral("CkBoxLila"));
     QCOMPARE(window->findComponent(u"CKBOXLILA"), added);
-    QCOMPARE(window->findComponent(u"CkBoxRot"), window->CkBoxRot);
+
+    window->findComponent(u"LBits")->setObjectName(QStringLiteral("LZiffern"));
+    QCOMPARE(describe(window->findComponent(u"LBits")), QStringLiteral("(none)"));
+    QCOMPARE(describe(window->findComponent(u"lziffern")), QStringLiteral("LZiffern"));
+    QCOMPARE(window->findComponent(u"CkBoxRot"), rot);
 }
 
 void WindowTest::accessibleNamesAndRoles_data()
