@@ -1,5 +1,5 @@
-// The program as src/main.cpp starts it (without --explain), plus the probe
-// that ends the measurement once the window is painted and the event loop idle.
+// The program as src/main.cpp starts it (without options), plus the probe that
+// ends the measurement once the window is painted and the event loop idle.
 
 #include "application.h"
 #include "commandline.h"
@@ -10,13 +10,30 @@
 #include <QLocale>
 #include <memory>
 
+namespace
+{
+
+void useTranslations()
+{
+    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
+}
+
+void readOptions(int &argc, char **argv)
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
+    useTranslations();
+    readCommandLine(app);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    readOptions(argc, argv);
     installStartupMessageHandler();
     VarianterApplication app(argc, argv);
-    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
-    readCommandLine(app);
+    useTranslations();
     return app.run([] {
         auto window = std::make_unique<TVRekord>();
         reportWhenIdle(window.get());

@@ -21,6 +21,20 @@ QString toQString(const std::string &s)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// As QString::toStdString() (UTF-8), without the intermediate byte array on the
+// heap for the short ASCII texts the bit box holds.
+std::string toStdString(const QString &text)
+{
+    std::string s(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.toStdString();
+        s[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return s;
+}
+
 } // namespace
 
 TVRekord::TVRekord(QWidget *parent)
@@ -138,7 +152,7 @@ void TVRekord::UpdateViewsFromBits()
     const HandlerRun run(Handler::UpdateViewsFromBits, EdBit());
 
     ValueRecord.Kind = vkBits;
-    const std::uint8_t v = BitTextToByte(EdBit()->text().toStdString());
+    const std::uint8_t v = BitTextToByte(toStdString(EdBit()->text()));
     ValueRecord.Payload = v;
 
     if (v < 4) {
@@ -166,7 +180,7 @@ void TVRekord::UpdateViewsFromBits()
     }
 
     // From here on the local copy of the text decides, not the edit box.
-    std::string t = EdBit()->text().toStdString();
+    std::string t = toStdString(EdBit()->text());
     while (t.size() < 4)
         t = "0" + t;
 
