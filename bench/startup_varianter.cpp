@@ -3,11 +3,14 @@
 
 #include "application.h"
 #include "commandline.h"
+#include "displaysettings.h"
 #include "idleprobe.h"
 #include "menue.h"
+#include "terminationsignals.h"
 #include "translations.h"
 
 #include <QLocale>
+#include <cstdio>
 #include <memory>
 
 namespace
@@ -30,8 +33,13 @@ void readOptions(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
+    catchTerminationSignals();
     readOptions(argc, argv);
     installStartupMessageHandler();
+    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "startup_varianter: %s\n", qPrintable(problem));
+        return 1;
+    }
     VarianterApplication app(argc, argv);
     useTranslations();
     return app.run([] {
