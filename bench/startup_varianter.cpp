@@ -21,12 +21,19 @@ void useTranslations()
     installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
 }
 
-void readOptions(int &argc, char **argv)
+// False for a display setting the program refuses.
+bool readOptions(int &argc, char **argv)
 {
-    const QCoreApplication app(argc, argv);
+    const QCoreApplication plain(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
     useTranslations();
-    readCommandLine(app);
+    readCommandLine(plain);
+    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "startup_varianter: %s\n", qPrintable(problem));
+        return false;
+    }
+    installStartupMessageHandler();
+    return true;
 }
 
 } // namespace
@@ -34,12 +41,8 @@ void readOptions(int &argc, char **argv)
 int main(int argc, char *argv[])
 {
     catchTerminationSignals();
-    readOptions(argc, argv);
-    installStartupMessageHandler();
-    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "startup_varianter: %s\n", qPrintable(problem));
+    if (!readOptions(argc, argv))
         return 1;
-    }
     VarianterApplication app(argc, argv);
     useTranslations();
     return app.run([] {
