@@ -3,11 +3,11 @@
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
-#include "handlertrace.h"
+#include "driver/userevent.h"
+#include "form/handlertrace.h"
+#include "form/viewstate.h"
 #include "menue.h"
 #include "stockwindow.h"
-#include "userevent.h"
-#include "viewstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

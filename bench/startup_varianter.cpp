@@ -1,53 +1,23 @@
-// The program as src/main.cpp starts it (without options), plus the probe that
-// ends the measurement once the window is painted and the event loop idle.
+// The program as src/main.cpp starts it, plus the probe that ends the
+// measurement once the window is painted and the event loop idle.
 
-#include "application.h"
-#include "commandline.h"
-#include "displaysettings.h"
+#include "chainview/chainview.h"
 #include "idleprobe.h"
 #include "menue.h"
-#include "terminationsignals.h"
-#include "translations.h"
+#include "shell/startup.h"
 
-#include <QLocale>
-#include <cstdio>
 #include <memory>
-
-namespace
-{
-
-void useTranslations()
-{
-    installTranslations(QLocale(), QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'));
-}
-
-// False for a display setting the program refuses.
-bool readOptions(int &argc, char **argv)
-{
-    const QCoreApplication plain(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARIANTER_VERSION));
-    useTranslations();
-    readCommandLine(plain);
-    if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "startup_varianter: %s\n", qPrintable(problem));
-        return false;
-    }
-    installStartupMessageHandler();
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    catchTerminationSignals();
-    if (!readOptions(argc, argv))
-        return 1;
-    VarianterApplication app(argc, argv);
-    useTranslations();
-    return app.run([] {
-        auto window = std::make_unique<TVRekord>();
-        reportWhenIdle(window.get());
-        return window;
-    });
+    return startProgram(
+        argc, argv,
+        {.translationFolders = QStringLiteral(VARIANTER_TRANSLATIONS).split(u':'),
+         .mainWindow =
+             [] {
+                 auto window = std::make_unique<TVRekord>();
+                 reportWhenIdle(window.get());
+                 return window;
+             },
+         .explain = [](QWidget &window) { openChainView(static_cast<TVRekord &>(window)); }});
 }

@@ -1,7 +1,7 @@
 #include "menue.h"
 
-#include "formfont.h"
-#include "handlertrace.h"
+#include "form/formfont.h"
+#include "form/handlertrace.h"
 #include "transform.h"
 #include "ui_menue.h"
 

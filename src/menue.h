@@ -1,7 +1,7 @@
 // The main window: one byte of a variant record shown in four readings.
 #pragma once
 
-#include "componenttable.h"
+#include "form/componenttable.h"
 
 #include <QWidget>
 #include <array>

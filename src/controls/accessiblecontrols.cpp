@@ -1,4 +1,4 @@
-#include "accessiblecontrols.h"
+#include "controls/accessiblecontrols.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

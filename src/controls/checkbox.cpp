@@ -1,8 +1,8 @@
-#include "checkbox.h"
+#include "controls/checkbox.h"
 
-#include "accessiblecontrols.h"
-#include "arrownavigation.h"
-#include "handlerfailure.h"
+#include "controls/accessiblecontrols.h"
+#include "controls/arrownavigation.h"
+#include "controls/handlerfailure.h"
 
 #include <QKeyEvent>
 

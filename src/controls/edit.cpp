@@ -1,6 +1,6 @@
-#include "edit.h"
+#include "controls/edit.h"
 
-#include "handlerfailure.h"
+#include "controls/handlerfailure.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

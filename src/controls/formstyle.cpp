@@ -1,6 +1,6 @@
-#include "formstyle.h"
+#include "controls/formstyle.h"
 
-#include "outlinecontrast.h"
+#include "controls/outlinecontrast.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "handlerfailure.h"
+#include "controls/handlerfailure.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "outlinecontrast.h"
+#include "controls/outlinecontrast.h"
 
 #include <cmath>
 

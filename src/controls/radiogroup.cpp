@@ -1,8 +1,8 @@
-#include "radiogroup.h"
+#include "controls/radiogroup.h"
 
-#include "arrownavigation.h"
-#include "handlerfailure.h"
-#include "radioitem.h"
+#include "controls/arrownavigation.h"
+#include "controls/handlerfailure.h"
+#include "controls/radioitem.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "radioitem.h"
+#include "controls/radioitem.h"
 
-#include "accessiblecontrols.h"
-#include "arrownavigation.h"
+#include "controls/accessiblecontrols.h"
+#include "controls/arrownavigation.h"
 
 RadioItem::RadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {

@@ -4,17 +4,17 @@
 // with VarianterApplication as its application object; exceptions from the
 // handlers are tests/faults' business.
 
-#include "application.h"
 #include "controls/edit.h"
 #include "controls/formstyle.h"
 #include "controls/outlinecontrast.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
-#include "deferredicon.h"
-#include "displaysettings.h"
 #include "menue.h"
-#include "messageboxcloser.h"
-#include "testwindow.h"
+#include "shell/application.h"
+#include "shell/deferredicon.h"
+#include "shell/displaysettings.h"
+#include "support/messageboxcloser.h"
+#include "support/testwindow.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -3,17 +3,17 @@
 // steps through an event without touching the window, Reset brings back the
 // start without a handler run, and its saved script replays to the same states.
 
-#include "chain/chainview.h"
-#include "chain/placement.h"
-#include "chain/readingsdrawing.h"
-#include "chain/recordpanel.h"
-#include "chain/stepthrough.h"
+#include "chainview/chainview.h"
+#include "chainview/readingsdrawing.h"
+#include "chainview/recordpanel.h"
+#include "chainview/stepthrough.h"
 #include "controls/edit.h"
+#include "driver/runcounter.h"
+#include "driver/userevent.h"
+#include "form/viewstate.h"
 #include "menue.h"
-#include "runcounter.h"
-#include "testwindow.h"
-#include "userevent.h"
-#include "viewstate.h"
+#include "support/testwindow.h"
+#include "util/placement.h"
 
 #include <QAccessible>
 #include <QApplication>

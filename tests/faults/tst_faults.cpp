@@ -5,16 +5,16 @@
 // anything else, and at every depth of the event that nests deepest of all the
 // window's single events; delivered as real input through VarianterApplication.
 
-#include "application.h"
 #include "controls/edit.h"
-#include "invariant.h"
+#include "driver/invariant.h"
+#include "driver/runcounter.h"
+#include "driver/statemap.h"
+#include "driver/userevent.h"
+#include "form/viewstate.h"
 #include "menue.h"
-#include "messageboxcloser.h"
-#include "runcounter.h"
-#include "statemap.h"
-#include "testwindow.h"
-#include "userevent.h"
-#include "viewstate.h"
+#include "shell/application.h"
+#include "support/messageboxcloser.h"
+#include "support/testwindow.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

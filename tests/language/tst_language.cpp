@@ -3,11 +3,11 @@
 // context menu follow it; the form's texts and the trace tool's script words
 // stay as they are in every language.
 
-#include "chain/chainview.h"
+#include "chainview/chainview.h"
 #include "controls/edit.h"
 #include "menue.h"
-#include "testwindow.h"
-#include "translations.h"
+#include "shell/translations.h"
+#include "support/testwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

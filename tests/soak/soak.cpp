@@ -1,7 +1,7 @@
 #include "soak.h"
 
 #include "menue.h"
-#include "testwindow.h"
+#include "support/testwindow.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // A long random session on the real window, checked after every user event.
 #pragma once
 
-#include "runcounter.h"
-#include "userevent.h"
-#include "invariant.h"
-#include "viewstate.h"
+#include "driver/invariant.h"
+#include "driver/runcounter.h"
+#include "driver/userevent.h"
+#include "form/viewstate.h"
 
 #include <QList>
 #include <QString>

@@ -6,10 +6,9 @@
 // run that way shows the window behaves the same while it is watched.
 #pragma once
 
-#include "chain/chainview.h"
+#include "chainview/chainview.h"
 #include "menue.h"
 
-#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -19,16 +18,6 @@ inline std::unique_ptr<TVRekord> newWindow()
 {
     ValueRecord = {vkBits, 0};
     return std::make_unique<TVRekord>();
-}
-
-// The chain view beside window, shown; it goes when the window goes.
-inline ChainView *openChainView(TVRekord &window)
-{
-    auto *view = new ChainView(window);
-    QObject::connect(&window, &QObject::destroyed, [view = QPointer(view)] { delete view; });
-    view->placeBesideMainWindow();
-    view->show();
-    return view;
 }
 
 // nullptr when the window did not become active.

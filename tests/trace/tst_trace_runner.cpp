@@ -1,11 +1,11 @@
 // The trace tool's runner on the real window when a handler fails: the script
 // stops at that event, and the failure names it.
 
-#include "handlertrace.h"
-#include "runner.h"
-#include "script.h"
-#include "testwindow.h"
-#include "toolfailure.h"
+#include "form/handlertrace.h"
+#include "support/testwindow.h"
+#include "trace/runner.h"
+#include "trace/script.h"
+#include "trace/toolfailure.h"
 
 #include <QTest>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The script language of varianter-trace: what each line becomes, and the
 // message and column of each kind of mistake.
 
-#include "script.h"
+#include "trace/script.h"
 
 #include <QTest>
 

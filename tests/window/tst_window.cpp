@@ -6,12 +6,12 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
-#include "formfile.h"
+#include "driver/runcounter.h"
+#include "driver/userevent.h"
+#include "form/viewstate.h"
 #include "menue.h"
-#include "runcounter.h"
-#include "testwindow.h"
-#include "userevent.h"
-#include "viewstate.h"
+#include "support/formfile.h"
+#include "support/testwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

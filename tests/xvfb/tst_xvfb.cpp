@@ -7,10 +7,10 @@
 // Alt+F4 or the window menu. What the window manager does for all three is to
 // send the window WM_DELETE_WINDOW; the test sends that message itself.
 
-#include "application.h"
 #include "controls/edit.h"
 #include "menue.h"
-#include "testwindow.h"
+#include "shell/application.h"
+#include "support/testwindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "inputevents.h"
+#include "driver/inputevents.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

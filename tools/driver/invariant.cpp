@@ -1,4 +1,4 @@
-#include "invariant.h"
+#include "driver/invariant.h"
 
 #include "menue.h"
 

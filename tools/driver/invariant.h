@@ -1,7 +1,7 @@
 // Whether the readings agree with each other, as they must after every user event.
 #pragma once
 
-#include "viewstate.h"
+#include "form/viewstate.h"
 
 // Empty when the readings agree with each other after a user event (text of
 // '0'/'1' only, at most four; enumeration, Boolean and boxes match its value;

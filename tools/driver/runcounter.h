@@ -1,8 +1,8 @@
 // Counts the handler runs of one user event and how deep they nest.
 #pragma once
 
-#include "chain/runtotals.h"
-#include "handlertrace.h"
+#include "form/handlertrace.h"
+#include "recorder/runtotals.h"
 
 class RunCounter : public HandlerObserver
 {

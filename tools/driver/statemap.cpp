@@ -1,6 +1,6 @@
-#include "statemap.h"
+#include "driver/statemap.h"
 
-#include "runcounter.h"
+#include "driver/runcounter.h"
 
 #include <QHash>
 

@@ -1,12 +1,12 @@
-#include "userevent.h"
+#include "driver/userevent.h"
 
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
-#include "inputevents.h"
+#include "driver/inputevents.h"
+#include "form/viewstate.h"
 #include "menue.h"
-#include "viewstate.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,10 +5,10 @@
 //
 // Usage: chainshot OUTPUT.png
 
-#include "application.h"
-#include "chain/chainview.h"
+#include "chainview/chainview.h"
+#include "driver/userevent.h"
 #include "menue.h"
-#include "userevent.h"
+#include "shell/application.h"
 
 #include <QScreen>
 #include <QTest>
@@ -23,10 +23,8 @@ int main(int argc, char *argv[])
     }
     VarianterApplication app(argc, argv);
     TVRekord window;
-    ChainView view(window);
-    view.placeBesideMainWindow();
     window.show();
-    view.show();
+    ChainView &view = *openChainView(window);
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window) || !QTest::qWaitForWindowExposed(&view)) {
         std::fprintf(stderr, "chainshot: the windows did not appear\n");

@@ -1,4 +1,4 @@
-#include "dotmap.h"
+#include "trace/dotmap.h"
 
 #include "menue.h"
 

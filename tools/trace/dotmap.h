@@ -1,7 +1,7 @@
 // The state map as a Graphviz graph.
 #pragma once
 
-#include "statemap.h"
+#include "driver/statemap.h"
 
 #include <QTextStream>
 

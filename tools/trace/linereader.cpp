@@ -1,4 +1,4 @@
-#include "linereader.h"
+#include "trace/linereader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,23 +2,24 @@
 // the chain of nested handler runs each one causes, or the map of every state
 // the window reaches.
 
-#include "application.h"
 #include "controls/handlerfailure.h"
-#include "displaysettings.h"
-#include "dotmap.h"
-#include "inputevents.h"
-#include "linereader.h"
-#include "maplisting.h"
+#include "driver/inputevents.h"
+#include "driver/statemap.h"
 #include "menue.h"
-#include "options.h"
-#include "output.h"
-#include "printabletext.h"
-#include "quiz.h"
-#include "runner.h"
-#include "script.h"
-#include "statemap.h"
-#include "toolfailure.h"
-#include "translations.h"
+#include "shell/application.h"
+#include "shell/displaysettings.h"
+#include "shell/translations.h"
+#include "shell/version.h"
+#include "trace/dotmap.h"
+#include "trace/linereader.h"
+#include "trace/maplisting.h"
+#include "trace/options.h"
+#include "trace/output.h"
+#include "trace/quiz.h"
+#include "trace/runner.h"
+#include "trace/script.h"
+#include "trace/toolfailure.h"
+#include "util/printabletext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
 
 namespace
 {
@@ -41,11 +43,9 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(VarianterTrace)
 };
 
-} // namespace
-#endif
-
-namespace
-{
+// The standard streams' descriptors, the same on every system.
+constexpr int standardInput = 0;
+constexpr int standardOutput = 1;
 
 // The application object, in the user's language: a plain one for the
 // messages until the window needs Qt's widgets, then the window's, made only
@@ -148,7 +148,7 @@ QList<PlannedStep> scriptFromFile(const QString &fileName)
     const QString name = fromInput ? Words::tr("standard input") : shownFileName(fileName);
     QFile file;
     const bool opened =
-        fromInput ? file.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+        fromInput ? file.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                   : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
     if (!opened)
         throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name, file.errorString())};
@@ -215,7 +215,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         return;
     }
     if (options.version) {
-        out << "varianter-trace " << VARIANTER_VERSION << '\n';
+        out << "varianter-trace " << programVersion() << '\n';
         return;
     }
 
@@ -257,7 +257,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     LineReader guesses(input, inputName);
     Quiz quiz(guesses, out, !isTerminal(stdin));
     if (options.predict) {
-        if (!input.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        if (!input.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
             throw ToolFailure{ToolFailure::BadInput,
                               LineReader::cannotRead(inputName, input.errorString())};
         runner.setQuiz(&quiz);
@@ -281,7 +281,7 @@ int main(int argc, char *argv[])
     const QString outputName = Words::tr("standard output");
     QFile output;
     if (streams.outputClosed ||
-        !output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+        !output.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::AutoCloseHandle))
         return fail(ToolFailure::Failed, Words::tr("cannot write standard output: it is closed"));
     QTextStream out(&output);

@@ -1,4 +1,4 @@
-#include "maplisting.h"
+#include "trace/maplisting.h"
 
 #include <QCoreApplication>
 #include <algorithm>

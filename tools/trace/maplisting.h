@@ -1,7 +1,7 @@
 // The state map as plain text: the states, the transitions, a summary.
 #pragma once
 
-#include "statemap.h"
+#include "driver/statemap.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
-#include "options.h"
+#include "trace/options.h"
 
-#include "printabletext.h"
+#include "util/printabletext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

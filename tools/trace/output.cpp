@@ -1,6 +1,6 @@
-#include "output.h"
+#include "trace/output.h"
 
-#include "printabletext.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <QFile>

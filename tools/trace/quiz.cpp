@@ -1,7 +1,7 @@
-#include "quiz.h"
+#include "trace/quiz.h"
 
-#include "linereader.h"
-#include "toolfailure.h"
+#include "trace/linereader.h"
+#include "trace/toolfailure.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
-#include "runner.h"
+#include "trace/runner.h"
 
-#include "chain/chainrecorder.h"
 #include "controls/edit.h"
 #include "controls/handlerfailure.h"
 #include "menue.h"
-#include "printabletext.h"
-#include "quiz.h"
-#include "toolfailure.h"
-#include "tracer.h"
+#include "recorder/chainrecorder.h"
+#include "trace/quiz.h"
+#include "trace/toolfailure.h"
+#include "trace/tracer.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <optional>

@@ -1,9 +1,9 @@
 // Runs a script on the real window and prints what each step did.
 #pragma once
 
-#include "palette.h"
-#include "script.h"
-#include "viewstate.h"
+#include "form/viewstate.h"
+#include "trace/palette.h"
+#include "trace/script.h"
 
 #include <QList>
 #include <QTextStream>

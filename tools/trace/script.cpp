@@ -1,8 +1,8 @@
-#include "script.h"
+#include "trace/script.h"
 
-#include "chain/scriptwords.h"
-#include "printabletext.h"
-#include "viewstate.h"
+#include "form/viewstate.h"
+#include "recorder/scriptwords.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
-#include "tracer.h"
+#include "trace/tracer.h"
 
-#include "chain/tracelines.h"
+#include "recorder/tracelines.h"
 
 namespace
 {

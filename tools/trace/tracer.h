@@ -1,8 +1,8 @@
 // Prints the chain of one event as an indented tree, in colour when wanted.
 #pragma once
 
-#include "chain/chainevent.h"
-#include "palette.h"
+#include "recorder/chainevent.h"
+#include "trace/palette.h"
 
 #include <QTextStream>
 

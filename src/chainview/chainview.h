@@ -1,0 +1,71 @@
+// The chain view: a second window beside the main window. After every user
+// event it shows the value record, the tree of handler runs the event set off
+// with its totals, and the events since the start; it steps through an event
+// one write at a time, copies an event's trace, saves the events as a script
+// for varianter-trace, and resets the main window to its start state. It only
+// watches the main window; Reset is the one thing it does to it.
+#pragma once
+
+#include "form/viewstate.h"
+#include "recorder/chainevent.h"
+#include "recorder/chainrecorder.h"
+
+#include <QWidget>
+
+class EventTree;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class RecordPanel;
+class StepThrough;
+class TVRekord;
+
+class ChainView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Watches window from now on; its readings now are the start state that
+    // Reset brings back.
+    explicit ChainView(TVRekord &window, QWidget *parent = nullptr);
+    ~ChainView() override;
+
+    int eventCount() const { return static_cast<int>(events_.size()); }
+    // The event's trace as varianter-trace prints it: the heading "1. edit
+    // \"0101\"" with the event's number and script words, then its lines.
+    QString eventText(int index) const;
+    // Every event in the script words of varianter-trace, traces as comments.
+    QString scriptText() const;
+    bool saveScript(const QString &fileName, QString *error) const;
+
+public slots:
+    // The main window back to its start state without running a handler; the
+    // history starts anew.
+    void reset();
+    void copySelectedEvent();
+    void saveEvents();
+
+private:
+    void addEvent(const ChainEvent &event);
+    void showSelectedEvent();
+    void markStep(int step);
+    int selectedEvent() const;
+
+    TVRekord &window_;
+    ViewState start_;
+    QList<ChainEvent> events_;
+
+    RecordPanel *record_;
+    QListWidget *history_;
+    QLabel *path_;
+    EventTree *tree_;
+    QLabel *totals_;
+    StepThrough *steps_;
+    QPushButton *copy_;
+    QPushButton *save_;
+    ChainRecorder recorder_; // last: records once the view can show what it records
+};
+
+// The chain view of window as --explain opens it: placed beside window on its
+// screen, never over it, and shown; it is deleted when window is.
+ChainView *openChainView(TVRekord &window);

@@ -1,0 +1,185 @@
+#include "chainview/readingsdrawing.h"
+
+#include "menue.h"
+#include "recorder/recordmeaning.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace
+{
+
+constexpr int margin = 6;
+constexpr int indicatorGap = 4; // between an indicator and its text
+constexpr int partGap = 14;     // between the items of a row
+constexpr int boxWidthInDigits = 6;
+
+} // namespace
+
+ReadingsDrawing::ReadingsDrawing(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    setReadings({}, {});
+}
+
+void ReadingsDrawing::setReadings(const ViewState &state, const QString &written)
+{
+    state_ = state;
+    written_ = written;
+    // What a screen reader says instead of the picture.
+    QString description = state.toString();
+    if (!written.isEmpty())
+        description += tr("; just written: %1").arg(written);
+    setAccessibleDescription(description);
+    update();
+}
+
+QList<ReadingsDrawing::Row> ReadingsDrawing::rows(const ViewState &state)
+{
+    QList<Row> result;
+    result << Row{QStringLiteral("EdBit"),
+                  {Part{Part::Kind::Box, state.text, false, QStringLiteral("EdBit")}}};
+    Row boolean{QStringLiteral("RaGrBoolean"), {}};
+    for (int i = 0; i < 2; ++i)
+        boolean.parts << Part{Part::Kind::Radio, booleanItemName(i), state.boolean == i,
+                              QStringLiteral("RaGrBoolean")};
+    result << boolean;
+    Row colour{QStringLiteral("RaGrType"), {}};
+    for (int i = 0; i < 4; ++i)
+        colour.parts << Part{Part::Kind::Radio, colourItemName(i), state.colour == i,
+                             QStringLiteral("RaGrType")};
+    result << colour;
+    Row set{QStringLiteral("CkBox…"), {}};
+    for (int i = 0; i < 4; ++i)
+        set.parts << Part{Part::Kind::Check, colourItemName(i).toLower(),
+                          bool(state.ticked & colourBit(i)), colourBoxName(i)};
+    result << set;
+    // Two rows, so that the width hardly depends on the values.
+    result << Row{
+        QStringLiteral("Kind"),
+        {Part{Part::Kind::Text, kindName(state.kind), false, QStringLiteral("ValueRecord")}}};
+    result << Row{QStringLiteral("Payload"),
+                  {Part{Part::Kind::Text,
+                        QStringLiteral("%1 = %2")
+                            .arg(state.payload)
+                            .arg(payloadMeaning(state.kind, state.payload)),
+                        false, QStringLiteral("ValueRecord")}}};
+    return result;
+}
+
+int ReadingsDrawing::rowHeight() const
+{
+    const int indicator =
+        std::max(style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this),
+                 style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this));
+    return std::max(indicator, fontMetrics().height() + 6) + 6;
+}
+
+int ReadingsDrawing::labelWidth(const QList<Row> &rows) const
+{
+    int width = 0;
+    for (const Row &row : rows)
+        width = std::max(width, fontMetrics().horizontalAdvance(row.label));
+    return width + partGap;
+}
+
+int ReadingsDrawing::partWidth(const Part &part) const
+{
+    const int text = fontMetrics().horizontalAdvance(part.text);
+    switch (part.kind) {
+    case Part::Kind::Box:
+        return fontMetrics().horizontalAdvance(QLatin1Char('0')) * boxWidthInDigits + 8;
+    case Part::Kind::Radio:
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+               indicatorGap + text;
+    case Part::Kind::Check:
+        return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + indicatorGap + text;
+    case Part::Kind::Text:
+        return text;
+    }
+    return text;
+}
+
+QSize ReadingsDrawing::sizeHint() const
+{
+    // Room for the widest values as well, so the layout need not change.
+    ViewState widest;
+    widest.text = QStringLiteral("0000");
+    widest.kind = vkColourSet;
+    widest.payload = 15;
+    QList<Row> all = rows(widest);
+    all += rows(state_);
+    int widestRow = 0;
+    for (const Row &row : all) {
+        int width = 0;
+        for (const Part &part : row.parts)
+            width += partWidth(part) + partGap;
+        widestRow = std::max(widestRow, width);
+    }
+    return {2 * margin + labelWidth(all) + widestRow,
+            2 * margin + rowHeight() * static_cast<int>(all.size() / 2)};
+}
+
+void ReadingsDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QList<Row> all = rows(state_);
+    const int height = rowHeight();
+    const int partsLeft = margin + labelWidth(all);
+    QColor markFill = palette().color(QPalette::Highlight);
+    markFill.setAlpha(60);
+
+    int top = margin;
+    for (const Row &row : all) {
+        const QRect rowRect(margin, top, width() - 2 * margin, height);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rowRect, Qt::AlignLeft | Qt::AlignVCenter, row.label);
+
+        int left = partsLeft;
+        for (const Part &part : row.parts) {
+            const int w = partWidth(part);
+            const QRect partRect(left, top, w, height);
+            if (!written_.isEmpty() && part.control == written_) {
+                painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+                painter.setBrush(markFill);
+                painter.drawRoundedRect(partRect.adjusted(-4, 1, 4, -1), 4, 4);
+                painter.setBrush(Qt::NoBrush);
+            }
+            painter.setPen(palette().color(QPalette::WindowText));
+            if (part.kind == Part::Kind::Box) {
+                QStyleOptionFrame frame;
+                frame.initFrom(this);
+                frame.rect = partRect.adjusted(0, 3, 0, -3);
+                frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+                frame.state |= QStyle::State_Sunken;
+                style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+                painter.setPen(palette().color(QPalette::Text));
+                painter.drawText(frame.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                 part.text);
+            } else if (part.kind == Part::Kind::Text) {
+                painter.drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter, part.text);
+            } else {
+                const bool radio = part.kind == Part::Kind::Radio;
+                QStyleOptionButton indicator;
+                indicator.initFrom(this);
+                const int size = style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                            : QStyle::PM_IndicatorWidth,
+                                                      nullptr, this);
+                indicator.rect = QRect(left, top + (height - size) / 2, size, size);
+                indicator.state =
+                    QStyle::State_Enabled | (part.on ? QStyle::State_On : QStyle::State_Off);
+                style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton
+                                             : QStyle::PE_IndicatorCheckBox,
+                                       &indicator, &painter, this);
+                painter.drawText(partRect.adjusted(size + indicatorGap, 0, 0, 0),
+                                 Qt::AlignLeft | Qt::AlignVCenter, part.text);
+            }
+            left += w + partGap;
+        }
+        top += height;
+    }
+}

@@ -1,0 +1,50 @@
+// A small drawing of the four readings and the value record at one moment,
+// with the control just written marked. It only shows: nothing in it reacts to
+// the mouse, and the main window is not touched.
+#pragma once
+
+#include "form/viewstate.h"
+
+#include <QWidget>
+
+class ReadingsDrawing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReadingsDrawing(QWidget *parent = nullptr);
+
+    // written: the component name of the control just written ("EdBit",
+    // "RaGrType", "RaGrBoolean", "CkBoxBlau"), "ValueRecord", or empty.
+    void setReadings(const ViewState &state, const QString &written);
+
+    const ViewState &state() const { return state_; }
+    const QString &written() const { return written_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // One thing drawn in a row: a bit box, a radio item, a check box or text.
+    struct Part {
+        enum class Kind { Box, Radio, Check, Text } kind;
+        QString text;
+        bool on = false;
+        QString control; // marked when this control was written
+    };
+    struct Row {
+        QString label;
+        QList<Part> parts;
+    };
+
+    static QList<Row> rows(const ViewState &state);
+    int rowHeight() const;
+    int labelWidth(const QList<Row> &rows) const;
+    int partWidth(const Part &part) const;
+
+    ViewState state_;
+    QString written_;
+};

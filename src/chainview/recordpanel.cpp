@@ -1,0 +1,44 @@
+#include "chainview/recordpanel.h"
+
+#include "menue.h"
+#include "recorder/recordmeaning.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+RecordPanel::RecordPanel(QWidget *parent)
+    : QGroupBox(tr("Value record"), parent), kind_(new QLabel(this)), payload_(new QLabel(this))
+{
+    for (QLabel *label : {kind_, payload_}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
+    }
+    auto *layout = new QFormLayout(this);
+    layout->addRow(tr("Kind:"), kind_);
+    layout->addRow(tr("Payload:"), payload_);
+}
+
+void RecordPanel::setRecord(const ViewState &state)
+{
+    kind_->setText(
+        tr("%1 (%2), %3").arg(kindName(state.kind)).arg(state.kind).arg(kindGloss(state.kind)));
+    QString payload = tr("%1 = %2 = 0x%3, under %4: %5")
+                          .arg(payloadBits(state.payload))
+                          .arg(state.payload)
+                          .arg(state.payload, 2, 16, QLatin1Char('0'))
+                          .arg(kindName(state.kind), payloadMeaning(state.kind, state.payload));
+    // The set written last need not be the set the boxes show.
+    if (state.kind == vkColourSet && state.payload != state.ticked)
+        payload += tr(" (the boxes show %1)").arg(payloadMeaning(vkColourSet, state.ticked));
+    payload_->setText(payload);
+}
+
+QString RecordPanel::kindText() const
+{
+    return kind_->text();
+}
+
+QString RecordPanel::payloadText() const
+{
+    return payload_->text();
+}

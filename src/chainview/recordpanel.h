@@ -1,0 +1,28 @@
+// The value record as it stands: Kind by name with which reading wrote Payload
+// last, and Payload as eight bits, in decimal and hexadecimal, with what it
+// means under that Kind.
+#pragma once
+
+#include "form/viewstate.h"
+
+#include <QGroupBox>
+
+class QLabel;
+
+class RecordPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit RecordPanel(QWidget *parent = nullptr);
+
+    // state: the window's readings with ValueRecord, as captured after an event.
+    void setRecord(const ViewState &state);
+
+    QString kindText() const;
+    QString payloadText() const;
+
+private:
+    QLabel *kind_;
+    QLabel *payload_;
+};

@@ -1,0 +1,45 @@
+// One user event as the chain of steps it set off, each with the readings after it.
+#pragma once
+
+#include "form/handlertrace.h"
+#include "form/viewstate.h"
+#include "recorder/runtotals.h"
+
+#include <QList>
+#include <QString>
+
+struct ChainStep {
+    enum class Type {
+        RunBegins,    // a handler run starts
+        RunEnds,      // it ends (also when an exception leaves it)
+        Setting,      // a handler sets a control
+        RecordChange, // ValueRecord differs from what the previous step saw
+    };
+    enum class Control { Edit, RadioGroup, CheckBox };
+
+    Type type = Type::RunBegins;
+    int depth = 0;          // runs open around the step; 0 outside every run
+    Handler handler{};      // RunBegins, RunEnds
+    Control controlType{};  // Setting
+    QString control;        // Setting: the component name, e.g. "CkBoxRot"
+    QString text;           // runs: EdBit's text; Setting: the new text, or the
+                            // radio item's caption ("none" for no item)
+    int value = 0;          // Setting: the item index, or 1 ticked and 0 unticked
+    bool unchanged = false; // Setting: the control held the value, nothing ran
+    ViewState state;        // the readings and ValueRecord right after the step
+
+    // A step that changed a control or the record; the others only report.
+    bool isWrite() const
+    {
+        return type == Type::RecordChange || (type == Type::Setting && !unchanged);
+    }
+};
+
+struct ChainEvent {
+    ViewState before;    // the readings before the user acted
+    QString focusBefore; // the window's focus then: "EdBit", "RaGrType item Blau", ...
+    QList<ChainStep> steps;
+    ViewState after;
+    QString focusAfter;
+    RunTotals totals;
+};

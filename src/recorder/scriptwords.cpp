@@ -1,0 +1,47 @@
+#include "recorder/scriptwords.h"
+
+QString editWords(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return QStringLiteral("edit \"%1\"").arg(escaped);
+}
+
+QString tickWords(int ordinal, bool ticked)
+{
+    return (ticked ? QStringLiteral("tick ") : QStringLiteral("untick ")) +
+           colourItemName(ordinal).toLower();
+}
+
+QString clickWords(const QString &item)
+{
+    return QStringLiteral("click ") + item;
+}
+
+QString eventWords(const ChainEvent &event)
+{
+    const auto first =
+        std::find_if(event.steps.cbegin(), event.steps.cend(),
+                     [](const ChainStep &s) { return s.type == ChainStep::Type::RunBegins; });
+    if (first == event.steps.cend())
+        return {};
+    // The readings as the user's action left them, before any handler wrote.
+    const ViewState &acted = first->state;
+    switch (first->handler) {
+    case Handler::EdBitChange:
+    case Handler::UpdateViewsFromBits:
+        return editWords(acted.text);
+    case Handler::RaGrTypeClick:
+        return clickWords(colourItemName(acted.colour));
+    case Handler::RaGrBooleanClick:
+        return clickWords(booleanItemName(acted.boolean));
+    case Handler::CkBoxGelbClick:
+        for (int i = 0; i < 4; ++i) {
+            const auto bit = static_cast<std::uint8_t>(1u << i);
+            if ((acted.ticked ^ event.before.ticked) & bit)
+                return tickWords(i, acted.ticked & bit);
+        }
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,19 @@
+// Events in the words of varianter-trace's scripts, the same in every language,
+// so that what the chain view saves the trace tool replays.
+#pragma once
+
+#include "recorder/chainevent.h"
+
+#include <QString>
+
+// edit "0101", with \ and " escaped; edit "" for the empty box.
+QString editWords(const QString &text);
+// tick blau, untick rot: ordinal is the colour's.
+QString tickWords(int ordinal, bool ticked);
+// click Gelb, click True: item is the radio item's caption.
+QString clickWords(const QString &item);
+
+// What the user did, read off the event's outermost run and the readings
+// before it: an edit leaves its text in the box, a click selects its item, a
+// tick changes one box. Empty when no handler ran.
+QString eventWords(const ChainEvent &event);

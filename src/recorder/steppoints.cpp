@@ -1,0 +1,38 @@
+#include "recorder/steppoints.h"
+
+#include "menue.h"
+
+QString changedControl(const ViewState &from, const ViewState &to)
+{
+    if (from.text != to.text)
+        return QStringLiteral("EdBit");
+    if (from.colour != to.colour)
+        return QStringLiteral("RaGrType");
+    if (from.boolean != to.boolean)
+        return QStringLiteral("RaGrBoolean");
+    for (int i = 0; i < 4; ++i) {
+        if ((from.ticked ^ to.ticked) & colourBit(i))
+            return colourBoxName(i);
+    }
+    return {};
+}
+
+QList<StepPoint> stepPoints(const ChainEvent &event)
+{
+    QList<StepPoint> points{StepPoint{event.before, {}, -1}};
+    if (!event.steps.isEmpty()) {
+        const ViewState &acted = event.steps.first().state;
+        if (const QString control = changedControl(event.before, acted); !control.isEmpty())
+            points << StepPoint{acted, control, -1};
+    }
+    for (int i = 0; i < event.steps.size(); ++i) {
+        const ChainStep &step = event.steps.at(i);
+        if (!step.isWrite())
+            continue;
+        const QString written = step.type == ChainStep::Type::RecordChange
+                                    ? QStringLiteral("ValueRecord")
+                                    : step.control;
+        points << StepPoint{step.state, written, i};
+    }
+    return points;
+}

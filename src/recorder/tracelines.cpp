@@ -1,0 +1,97 @@
+#include "recorder/tracelines.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(TraceLines)
+};
+
+QString quotedText(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString settingValue(const ChainStep &step)
+{
+    switch (step.controlType) {
+    case ChainStep::Control::Edit:
+        return quotedText(step.text);
+    case ChainStep::Control::RadioGroup:
+        return QStringLiteral("%1 (%2)").arg(step.text).arg(step.value);
+    case ChainStep::Control::CheckBox:
+        return step.value ? Words::tr("ticked") : Words::tr("unticked");
+    }
+    return {};
+}
+
+TraceLine line(TraceLine::Role role, int depth, const QString &lead, const QString &rest = {})
+{
+    return TraceLine{role, depth, lead, rest};
+}
+
+} // namespace
+
+TraceLine traceLine(const ChainStep &step)
+{
+    const QString handler = QString::fromLatin1(handlerName(step.handler));
+    switch (step.type) {
+    case ChainStep::Type::RunBegins:
+        return line(TraceLine::Role::RunBegins, step.depth, handler,
+                    Words::tr(" begins, EdBit %1").arg(quotedText(step.text)));
+    case ChainStep::Type::RunEnds:
+        return line(TraceLine::Role::RunEnds, step.depth,
+                    Words::tr("%1 ends, EdBit %2").arg(handler, quotedText(step.text)));
+    case ChainStep::Type::Setting: {
+        QString text = Words::tr("sets %1 to %2").arg(step.control, settingValue(step));
+        if (step.unchanged)
+            text += Words::tr(", no change");
+        return line(TraceLine::Role::Setting, step.depth, text);
+    }
+    case ChainStep::Type::RecordChange:
+        return line(TraceLine::Role::Record, step.depth,
+                    QStringLiteral("ValueRecord: Kind=%1 Payload=%2")
+                        .arg(kindName(step.state.kind))
+                        .arg(step.state.payload));
+    }
+    return {};
+}
+
+QString runsText(const RunTotals &totals)
+{
+    QString text = Words::tr("runs: %1").arg(totals.totalRuns());
+    if (totals.totalRuns() == 0)
+        return text;
+    QStringList parts;
+    for (const Handler h : allHandlers) {
+        if (totals.runs(h) > 0)
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(handlerName(h))).arg(totals.runs(h));
+    }
+    return text + Words::tr(" (%1), deepest nesting: %2")
+                      .arg(parts.join(QStringLiteral(", ")))
+                      .arg(totals.maxActive());
+}
+
+QList<TraceLine> traceLines(const ChainEvent &event)
+{
+    QList<TraceLine> lines;
+    for (const ChainStep &step : event.steps)
+        lines << traceLine(step);
+    if (event.focusAfter != event.focusBefore)
+        lines << line(TraceLine::Role::Focus, 0,
+                      Words::tr("focus now on %1").arg(event.focusAfter));
+    lines << line(TraceLine::Role::EndState, 0, QStringLiteral("=> ") + event.after.toString());
+    lines << line(TraceLine::Role::Runs, 0, runsText(event.totals));
+    return lines;
+}
+
+QString traceText(const QString &heading, const ChainEvent &event)
+{
+    QString text = heading + u'\n';
+    for (const TraceLine &l : traceLines(event))
+        text += l.indentation() + l.text() + u'\n';
+    return text;
+}

@@ -1,0 +1,38 @@
+#include "shell/startup.h"
+
+#include "shell/commandline.h"
+#include "shell/displaysettings.h"
+#include "shell/terminationsignals.h"
+#include "shell/translations.h"
+#include "shell/version.h"
+#include "shell/zoom.h"
+
+#include <QLocale>
+#include <cstdio>
+
+int startProgram(int argc, char *argv[], const Program &program)
+{
+    catchTerminationSignals(); // first: a signal from here on ends the program in order
+
+    const auto useTranslations = [&] {
+        installTranslations(QLocale(), program.translationFolders);
+    };
+    CommandLine options;
+    {
+        const QCoreApplication plain(argc, argv);
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
+        useTranslations();
+        options = readCommandLine(plain);
+        if (options.zoom)
+            applyZoom(*options.zoom);
+        if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+            std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+            return 1; // a failed start; Qt never sees the setting
+        }
+        installStartupMessageHandler();
+    }
+
+    VarianterApplication app(argc, argv);
+    useTranslations();
+    return app.run(program.mainWindow, options.explain ? program.explain : nullptr);
+}

@@ -1,0 +1,106 @@
+#include "shell/terminationsignals.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Written by the signal handler, read on the GUI thread. Both ends are
+// non-blocking: a handler must never wait for the thread it interrupted.
+int requestPipe[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int)
+{
+    const int savedErrno = errno; // the interrupted code may be about to read it
+    const char byte = 1;
+    // A full pipe already holds a request that has not been read, so a write
+    // that fails loses nothing.
+    [[maybe_unused]] const ssize_t written = ::write(requestPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+bool makeRequestPipe()
+{
+    if (::pipe(requestPipe) != 0)
+        return false;
+    for (const int fd : requestPipe) {
+        // Not passed on to programs started from here.
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    return true;
+}
+
+} // namespace
+
+void catchTerminationSignals()
+{
+    static const bool caught = [] {
+        if (!makeRequestPipe())
+            return false;
+        struct sigaction action {
+        };
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        // Never reset: a signal while the program shuts down must not end it
+        // with the signal's status either.
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(signal, &action, nullptr);
+        return true;
+    }();
+    Q_UNUSED(caught);
+}
+
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+{
+    catchTerminationSignals();
+    if (requestPipe[0] < 0)
+        return;
+    notifier_ = new QSocketNotifier(requestPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        if (takeRequests())
+            emit received();
+    });
+}
+
+TerminationSignals::~TerminationSignals() = default;
+
+bool TerminationSignals::takeRequests()
+{
+    if (requestPipe[0] < 0)
+        return false;
+    // Everything there is: one wake-up may stand for many signals.
+    bool any = false;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = ::read(requestPipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            any = true;
+        else if (got < 0 && errno == EINTR)
+            continue;
+        else
+            return any;
+    }
+}
+
+#else
+
+// Elsewhere the platform ends the session through its own messages.
+void catchTerminationSignals() {}
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {}
+TerminationSignals::~TerminationSignals() = default;
+bool TerminationSignals::takeRequests()
+{
+    return false;
+}
+
+#endif

@@ -1,0 +1,6 @@
+#include "shell/version.h"
+
+const char *programVersion()
+{
+    return VARIANTER_VERSION;
+}
