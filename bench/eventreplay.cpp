@@ -48,11 +48,10 @@ public:
     }
     void setting(const CheckBox &box, bool ticked) override
     {
-        int ordinal = 0;
-        while (ordinal < 3 && window_.colourBox(ordinal) != &box)
-            ++ordinal;
-        writes.append(
-            {.control = ControlWrite::Control::Box, .text = {}, .value = ticked, .box = ordinal});
+        writes.append({.control = ControlWrite::Control::Box,
+                       .text = {},
+                       .value = ticked,
+                       .box = window_.colourOrdinal(box)});
     }
 
     QList<ControlWrite> writes;

@@ -115,6 +115,15 @@ CheckBox *TVRekord::colourBox(int ordinal) const
     return qobject_cast<CheckBox *>(VRekord->findComponent(name));
 }
 
+int TVRekord::colourOrdinal(const QObject &control) const
+{
+    for (int i = 0; i < colourCount; ++i) {
+        if (colourBox(i) == &control)
+            return i;
+    }
+    return -1;
+}
+
 // Handlers: each step reads the controls and the record as the nested runs
 // started by the previous steps left them.
 
@@ -122,8 +131,7 @@ void TVRekord::EdBitChange()
 {
     const HandlerRun run(Handler::EdBitChange, EdBit());
     const QString s = CleanBitText(EdBit());
-    HandlerTrace::setting(*EdBit(), s);
-    EdBit()->setText(s); // a cleaned character makes this run us again, nested
+    setByHandler(*EdBit(), s); // a cleaned character makes this run us again, nested
     UpdateViewsFromBits();
 }
 
@@ -157,26 +165,22 @@ void TVRekord::UpdateViewsFromBits()
 
     if (v < 4) {
         ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
-        HandlerTrace::setting(*RaGrType(), int(v));
-        RaGrType()->setItemIndex(v);
+        setByHandler(*RaGrType(), int(v));
     } else {
         ValueRecord.Kind = vkColour;
         ValueRecord.Payload = 4; // no colour
-        HandlerTrace::setting(*RaGrType(), -1);
-        RaGrType()->setItemIndex(-1);
+        setByHandler(*RaGrType(), -1);
     }
 
     // Decided on Payload as the runs nested in the step above left it.
     if (ValueRecord.Payload == 0) {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 0;
-        HandlerTrace::setting(*RaGrBoolean(), 0);
-        RaGrBoolean()->setItemIndex(0);
+        setByHandler(*RaGrBoolean(), 0);
     } else {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 1;
-        HandlerTrace::setting(*RaGrBoolean(), 1);
-        RaGrBoolean()->setItemIndex(1);
+        setByHandler(*RaGrBoolean(), 1);
     }
 
     // From here on the local copy of the text decides, not the edit box.
@@ -192,11 +196,9 @@ void TVRekord::UpdateViewsFromBits()
         if (!box)
             continue;
         if (c == '0') {
-            HandlerTrace::setting(*box, false);
-            box->setTicked(false);
+            setByHandler(*box, false);
         } else {
-            HandlerTrace::setting(*box, true);
-            box->setTicked(true);
+            setByHandler(*box, true);
             ValueRecord.Kind = vkColourSet;
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
         }
@@ -210,8 +212,7 @@ void TVRekord::RaGrBooleanClick()
     ValueRecord.Payload = RaGrBoolean()->itemIndex() != 0 ? 1 : 0;
     const QString text =
         toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));
-    HandlerTrace::setting(*EdBit(), text);
-    EdBit()->setText(text);
+    setByHandler(*EdBit(), text);
 }
 
 void TVRekord::RaGrTypeClick()
@@ -220,8 +221,7 @@ void TVRekord::RaGrTypeClick()
     ValueRecord.Kind = vkColour;
     ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType()->itemIndex());
     const QString text = toQString(ByteToBitText(ValueRecord.Payload));
-    HandlerTrace::setting(*EdBit(), text);
-    EdBit()->setText(text);
+    setByHandler(*EdBit(), text);
 }
 
 void TVRekord::CkBoxGelbClick()
@@ -238,6 +238,5 @@ void TVRekord::CkBoxGelbClick()
     for (int j = 0; j <= 3; ++j)
         digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
     const QString text = toQString(ReverseAndTrim(digits));
-    HandlerTrace::setting(*EdBit(), text);
-    EdBit()->setText(text);
+    setByHandler(*EdBit(), text);
 }

@@ -3,6 +3,7 @@
 
 #include "form/componenttable.h"
 
+#include <QLatin1String>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -56,6 +57,15 @@ extern TValueRecord ValueRecord;
 // colour's check box.
 inline constexpr std::array<std::string_view, 4> ColourNames{"Rot", "Gelb", "Blau", "Lila"};
 
+// The colours, and with them the check boxes, counted.
+inline constexpr int colourCount = static_cast<int>(ColourNames.size());
+
+// The component names the form gives the controls that the handlers reach
+// through the window's fields.
+inline constexpr QLatin1String EdBitName("EdBit");
+inline constexpr QLatin1String RaGrTypeName("RaGrType");
+inline constexpr QLatin1String RaGrBooleanName("RaGrBoolean");
+
 // "CkBox" + ColourNames[ordinal]: "CkBoxRot", ...
 QString colourBoxName(int ordinal);
 
@@ -78,6 +88,9 @@ public:
     // The check box of the colour of this ordinal, looked up by its component
     // name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
     CheckBox *colourBox(int ordinal) const;
+    // The ordinal of the colour whose check box control is; -1 for any other
+    // control.
+    int colourOrdinal(const QObject &control) const;
 
 public slots:
     void RaGrBooleanClick();

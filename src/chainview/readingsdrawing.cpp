@@ -41,20 +41,18 @@ void ReadingsDrawing::setReadings(const ViewState &state, const QString &written
 QList<ReadingsDrawing::Row> ReadingsDrawing::rows(const ViewState &state)
 {
     QList<Row> result;
-    result << Row{QStringLiteral("EdBit"),
-                  {Part{Part::Kind::Box, state.text, false, QStringLiteral("EdBit")}}};
-    Row boolean{QStringLiteral("RaGrBoolean"), {}};
+    result << Row{EdBitName, {Part{Part::Kind::Box, state.text, false, EdBitName}}};
+    Row boolean{RaGrBooleanName, {}};
     for (int i = 0; i < 2; ++i)
         boolean.parts << Part{Part::Kind::Radio, booleanItemName(i), state.boolean == i,
-                              QStringLiteral("RaGrBoolean")};
+                              RaGrBooleanName};
     result << boolean;
-    Row colour{QStringLiteral("RaGrType"), {}};
-    for (int i = 0; i < 4; ++i)
-        colour.parts << Part{Part::Kind::Radio, colourItemName(i), state.colour == i,
-                             QStringLiteral("RaGrType")};
+    Row colour{RaGrTypeName, {}};
+    for (int i = 0; i < colourCount; ++i)
+        colour.parts << Part{Part::Kind::Radio, colourItemName(i), state.colour == i, RaGrTypeName};
     result << colour;
     Row set{QStringLiteral("CkBox…"), {}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         set.parts << Part{Part::Kind::Check, colourItemName(i).toLower(),
                           bool(state.ticked & colourBit(i)), colourBoxName(i)};
     result << set;

@@ -1,5 +1,9 @@
 #include "form/handlertrace.h"
 
+#include "controls/checkbox.h"
+#include "controls/edit.h"
+#include "controls/radiogroup.h"
+
 #include <QLineEdit>
 
 namespace
@@ -7,23 +11,6 @@ namespace
 // The most recently installed scope; each links to the one installed before it.
 ObserverScope *innermost = nullptr;
 } // namespace
-
-const char *handlerName(Handler handler)
-{
-    switch (handler) {
-    case Handler::EdBitChange:
-        return "EdBitChange";
-    case Handler::UpdateViewsFromBits:
-        return "UpdateViewsFromBits";
-    case Handler::RaGrBooleanClick:
-        return "RaGrBooleanClick";
-    case Handler::RaGrTypeClick:
-        return "RaGrTypeClick";
-    case Handler::CkBoxGelbClick:
-        return "CkBoxGelbClick";
-    }
-    return "?";
-}
 
 ObserverScope::ObserverScope(HandlerObserver &observer) : observer_(observer), outer_(innermost)
 {
@@ -42,22 +29,32 @@ ObserverScope::~ObserverScope()
     }
 }
 
-void HandlerTrace::setting(const Edit &box, const QString &text)
+// Tells every installed observer, the most recently installed first.
+struct InstalledObservers {
+    template <typename Control, typename Value>
+    static void tellSetting(const Control &control, const Value &value)
+    {
+        for (ObserverScope *s = innermost; s; s = s->outer_)
+            s->observer_.setting(control, value);
+    }
+};
+
+void setByHandler(Edit &box, const QString &text)
 {
-    for (ObserverScope *s = innermost; s; s = s->outer_)
-        s->observer_.setting(box, text);
+    InstalledObservers::tellSetting(box, text);
+    box.setText(text);
 }
 
-void HandlerTrace::setting(const RadioGroup &group, int itemIndex)
+void setByHandler(RadioGroup &group, int itemIndex)
 {
-    for (ObserverScope *s = innermost; s; s = s->outer_)
-        s->observer_.setting(group, itemIndex);
+    InstalledObservers::tellSetting(group, itemIndex);
+    group.setItemIndex(itemIndex);
 }
 
-void HandlerTrace::setting(const CheckBox &box, bool ticked)
+void setByHandler(CheckBox &box, bool ticked)
 {
-    for (ObserverScope *s = innermost; s; s = s->outer_)
-        s->observer_.setting(box, ticked);
+    InstalledObservers::tellSetting(box, ticked);
+    box.setTicked(ticked);
 }
 
 HandlerRun::HandlerRun(Handler handler, const QLineEdit *bitBox)

@@ -14,21 +14,31 @@ class Edit;
 class QLineEdit;
 class RadioGroup;
 
-enum class Handler {
-    EdBitChange,
-    UpdateViewsFromBits,
-    RaGrBooleanClick,
-    RaGrTypeClick,
-    CkBoxGelbClick,
-};
+// The window's handlers, each named once: the enumeration, the list of all
+// and the names below are made from this one list.
+#define VARIANTER_HANDLERS(handler)                                                                \
+    handler(EdBitChange) handler(UpdateViewsFromBits) handler(RaGrBooleanClick)                    \
+        handler(RaGrTypeClick) handler(CkBoxGelbClick)
+
+#define VARIANTER_HANDLER_ENUMERATOR(name) name,
+enum class Handler { VARIANTER_HANDLERS(VARIANTER_HANDLER_ENUMERATOR) };
+#undef VARIANTER_HANDLER_ENUMERATOR
 
 // Every handler, in the order of the enumeration.
-inline constexpr std::array allHandlers{Handler::EdBitChange, Handler::UpdateViewsFromBits,
-                                        Handler::RaGrBooleanClick, Handler::RaGrTypeClick,
-                                        Handler::CkBoxGelbClick};
+#define VARIANTER_HANDLER_VALUE(name) Handler::name,
+inline constexpr std::array allHandlers{VARIANTER_HANDLERS(VARIANTER_HANDLER_VALUE)};
+#undef VARIANTER_HANDLER_VALUE
 
 // The handler's name as the window's slot is called: "EdBitChange", ...
-const char *handlerName(Handler handler);
+#define VARIANTER_HANDLER_NAME(name) #name,
+inline constexpr std::array<const char *, allHandlers.size()> handlerNames{
+    VARIANTER_HANDLERS(VARIANTER_HANDLER_NAME)};
+#undef VARIANTER_HANDLER_NAME
+
+inline const char *handlerName(Handler handler)
+{
+    return handlerNames.at(static_cast<std::size_t>(handler));
+}
 
 class HandlerObserver
 {
@@ -61,18 +71,18 @@ public:
 
 private:
     friend class HandlerRun;
-    friend struct HandlerTrace;
+    friend struct InstalledObservers;
 
     HandlerObserver &observer_;
     ObserverScope *outer_;
 };
 
-// What the window's handlers tell the installed observers.
-struct HandlerTrace {
-    static void setting(const Edit &box, const QString &text);
-    static void setting(const RadioGroup &group, int itemIndex);
-    static void setting(const CheckBox &box, bool ticked);
-};
+// A handler's setting of a control: the installed observers are told of it,
+// then the control is set, which may run its own handler nested. The one way
+// the handlers set a control, so that no setting goes unreported.
+void setByHandler(Edit &box, const QString &text);
+void setByHandler(RadioGroup &group, int itemIndex);
+void setByHandler(CheckBox &box, bool ticked);
 
 // Marks one run of a handler for its lifetime.
 class HandlerRun

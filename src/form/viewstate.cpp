@@ -31,7 +31,7 @@ QString booleanItemName(int index)
 QString tickedNames(std::uint8_t ticked)
 {
     QStringList names;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < colourCount; ++i) {
         if (ticked & (1u << i))
             names << colourItemName(i).toLower();
     }
@@ -74,7 +74,7 @@ ViewState captureState(const TVRekord &window)
     state.text = window.EdBit()->text();
     state.boolean = window.RaGrBoolean()->itemIndex();
     state.colour = window.RaGrType()->itemIndex();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < colourCount; ++i) {
         if (const CheckBox *b = window.colourBox(i); b && b->isChecked())
             state.ticked = static_cast<std::uint8_t>(state.ticked | (1u << i));
     }
@@ -91,7 +91,7 @@ void restoreState(TVRekord &window, const ViewState &state)
     window.EdBit()->setText(state.text);
     window.RaGrType()->setItemIndex(state.colour);
     window.RaGrBoolean()->setItemIndex(state.boolean);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < colourCount; ++i) {
         if (CheckBox *b = window.colourBox(i))
             b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
     }

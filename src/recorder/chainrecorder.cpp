@@ -124,10 +124,8 @@ void ChainRecorder::setting(const CheckBox &box, bool ticked)
 {
     ChainStep &step = addSetting(box, ChainStep::Control::CheckBox, box.isChecked() == ticked);
     step.value = ticked ? 1 : 0;
-    for (int i = 0; i < 4; ++i) {
-        if (window_.colourBox(i) != &box)
-            continue;
-        const auto bit = static_cast<std::uint8_t>(colourBit(i));
+    if (const int ordinal = window_.colourOrdinal(box); ordinal >= 0) {
+        const auto bit = static_cast<std::uint8_t>(colourBit(ordinal));
         step.state.ticked =
             static_cast<std::uint8_t>(ticked ? step.state.ticked | bit : step.state.ticked & ~bit);
     }

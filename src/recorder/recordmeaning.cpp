@@ -54,7 +54,7 @@ QString payloadMeaning(std::uint8_t kind, std::uint8_t payload)
         QStringList members;
         for (int i = 0; i < 8; ++i) {
             if (payload & (1u << i))
-                members << (i < 4 ? colourItemName(i) : QString::number(i));
+                members << (i < colourCount ? colourItemName(i) : QString::number(i));
         }
         return QLatin1Char('{') + members.join(QLatin1String(", ")) + QLatin1Char('}');
     }

@@ -1,16 +1,28 @@
 #include "recorder/scriptwords.h"
 
-QString editWords(const QString &text)
+#include "menue.h"
+
+QString quotedWords(const QString &text)
 {
     QString escaped = text;
     escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    return QStringLiteral("edit \"%1\"").arg(escaped);
+    return u'"' + escaped + u'"';
+}
+
+QString editWords(const QString &text)
+{
+    return QStringLiteral("edit ") + quotedWords(text);
 }
 
 QString tickWords(int ordinal, bool ticked)
 {
     return (ticked ? QStringLiteral("tick ") : QStringLiteral("untick ")) +
            colourItemName(ordinal).toLower();
+}
+
+QString toggleWords(int ordinal)
+{
+    return QStringLiteral("toggle ") + colourItemName(ordinal).toLower();
 }
 
 QString clickWords(const QString &item)
@@ -36,7 +48,7 @@ QString eventWords(const ChainEvent &event)
     case Handler::RaGrBooleanClick:
         return clickWords(booleanItemName(acted.boolean));
     case Handler::CkBoxGelbClick:
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < colourCount; ++i) {
             const auto bit = static_cast<std::uint8_t>(1u << i);
             if ((acted.ticked ^ event.before.ticked) & bit)
                 return tickWords(i, acted.ticked & bit);

@@ -6,10 +6,14 @@
 
 #include <QString>
 
-// edit "0101", with \ and " escaped; edit "" for the empty box.
+// text in double quotes, with \ and " escaped: how a script writes a text.
+QString quotedWords(const QString &text);
+// edit "0101"; edit "" for the empty box.
 QString editWords(const QString &text);
 // tick blau, untick rot: ordinal is the colour's.
 QString tickWords(int ordinal, bool ticked);
+// toggle blau: ordinal is the colour's.
+QString toggleWords(int ordinal);
 // click Gelb, click True: item is the radio item's caption.
 QString clickWords(const QString &item);
 

@@ -5,12 +5,12 @@
 QString changedControl(const ViewState &from, const ViewState &to)
 {
     if (from.text != to.text)
-        return QStringLiteral("EdBit");
+        return EdBitName;
     if (from.colour != to.colour)
-        return QStringLiteral("RaGrType");
+        return RaGrTypeName;
     if (from.boolean != to.boolean)
-        return QStringLiteral("RaGrBoolean");
-    for (int i = 0; i < 4; ++i) {
+        return RaGrBooleanName;
+    for (int i = 0; i < colourCount; ++i) {
         if ((from.ticked ^ to.ticked) & colourBit(i))
             return colourBoxName(i);
     }

@@ -13,6 +13,7 @@
 #include "form/viewstate.h"
 #include "menue.h"
 #include "support/testwindow.h"
+#include "support/traceprocess.h"
 #include "util/placement.h"
 
 #include <QAccessible>
@@ -30,22 +31,6 @@
 
 namespace
 {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-};
-
-Run runTrace(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(TRACE_EXECUTABLE), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
-}
 
 void click(QWidget *button)
 {
@@ -156,7 +141,7 @@ void ChainViewTest::eventTextIsTheTrace()
 
     QGuiApplication::clipboard()->clear();
     click(part<QPushButton>("copy"));
-    const Run trace = runTrace({words});
+    const TraceRun trace = runTrace({words});
     QCOMPARE(trace.exitCode, 0);
     QCOMPARE(QGuiApplication::clipboard()->text() + u'\n', trace.out);
 }
@@ -284,11 +269,11 @@ void ChainViewTest::savedScriptReplaysToTheSameStates()
     QString error;
     QVERIFY2(view_->saveScript(file, &error), qPrintable(error));
 
-    const Run quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+    const TraceRun quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
     QCOMPARE(quiet.exitCode, 0);
     QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).last(), captureState(*window_).toString());
 
-    const Run trace = runTrace({QStringLiteral("--file"), file});
+    const TraceRun trace = runTrace({QStringLiteral("--file"), file});
     QCOMPARE(trace.exitCode, 0);
     QString shown;
     for (int i = 0; i < view_->eventCount(); ++i)

@@ -13,6 +13,7 @@
 #include "form/viewstate.h"
 #include "menue.h"
 #include "shell/application.h"
+#include "support/failinghandler.h"
 #include "support/messageboxcloser.h"
 #include "support/testwindow.h"
 
@@ -41,35 +42,6 @@ void deliver(TVRekord &window, const UserEvent &event)
     else
         applyEvent(window, {.type = Type::Paste, .text = event.text});
 }
-
-// Makes the run of one handler fail as it starts, once.
-class FailingHandler : public HandlerObserver
-{
-public:
-    FailingHandler(Handler failing, bool standard) : failing_(failing), standard_(standard) {}
-
-    void entered(Handler handler, const QString &) override
-    {
-        if (armed && handler == failing_) {
-            armed = false;
-            ++failures;
-            if (standard_)
-                throw std::runtime_error("Disk full while writing the record");
-            throw 42;
-        }
-        ++active;
-    }
-    void left(Handler, const QString &) noexcept override { --active; }
-
-    bool armed = true;
-    int failures = 0;
-    int active = 0;
-
-private:
-    Handler failing_;
-    bool standard_;
-    ObserverScope scope_{*this};
-};
 
 // After a failed event: the one box said so as an error, titled with the
 // program's name, above the window; then the window is active again and takes
@@ -228,7 +200,11 @@ void FaultTest::exceptionFromEachInput()
         applyEvent(*window, step);
     MessageBoxCloser closer(window.get());
     {
-        FailingHandler failure(failing, standard);
+        FailingHandler failure(failing, [standard] {
+            if (standard)
+                throw std::runtime_error("Disk full while writing the record");
+            throw 42;
+        });
         applyEvent(*window, key);
         QCOMPARE(failure.failures, 1);
         QCOMPARE(failure.active, 0); // every run that had started was left

@@ -14,10 +14,6 @@ namespace
 
 using Type = UserEvent::Type;
 
-constexpr int maxActiveChanges = 6;
-constexpr int maxActive = 16;
-constexpr int maxRunsPerEvent = 31;
-
 // Characters a user may type or paste besides the bits. Sequences of two UTF-16
 // units are one character outside the basic plane.
 const std::array<const char16_t *, 9> asciiOthers{u"2", u"9", u"a", u"Z", u"x",
@@ -117,12 +113,12 @@ UserEvent EventSource::next()
 
 QString soakViolation(const EventOutcome &outcome)
 {
-    if (outcome.maxActiveChanges > maxActiveChanges)
+    if (outcome.maxActiveChanges > boundActiveChanges)
         return QStringLiteral("%1 runs of EdBitChange active at once")
             .arg(outcome.maxActiveChanges);
-    if (outcome.maxActive > maxActive)
+    if (outcome.maxActive > boundActiveRuns)
         return QStringLiteral("%1 handler runs active at once").arg(outcome.maxActive);
-    if (outcome.runs > maxRunsPerEvent)
+    if (outcome.runs > boundRunsPerEvent)
         return QStringLiteral("%1 handler runs for one event").arg(outcome.runs);
     if (!outcome.handlersStarted)
         return {};

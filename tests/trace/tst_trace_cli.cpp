@@ -1,6 +1,8 @@
 // varianter-trace as a user runs it: the built program on scripts, its output
 // against golden files, its exit codes and messages, and the files it writes.
 
+#include "support/traceprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,54 +17,6 @@
 
 namespace
 {
-
-// What the program's standard streams are, besides pipes to the test.
-enum class Streams {
-    Piped,
-    InputClosed,
-    OutputClosed,
-    OutputFull, // standard output is /dev/full
-};
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-    // The lines the tool wrote on standard error itself, without Qt's warnings.
-    QStringList toolLines() const
-    {
-        return err.split(u'\n').filter(QRegularExpression(QStringLiteral("^varianter-trace: ")));
-    }
-};
-
-Run runTrace(const QStringList &arguments, const QByteArray &input = {},
-             Streams streams = Streams::Piped, const QStringList &environment = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &setting : environment)
-        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    process.setProcessEnvironment(env);
-    if (streams == Streams::OutputFull)
-        process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    if (streams == Streams::InputClosed || streams == Streams::OutputClosed) {
-        const int fd = streams == Streams::InputClosed ? STDIN_FILENO : STDOUT_FILENO;
-        process.setChildProcessModifier([fd] { ::close(fd); });
-    }
-    process.start(QStringLiteral(TRACE_EXECUTABLE), arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    Run run;
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // Compares with tests/trace/<name>; on a difference leaves the output next to
 // the test for diff.
@@ -109,7 +63,7 @@ private slots:
 // golden file pins every line of that path and its nesting.
 void TraceCliTest::editFromStartMatchesGolden()
 {
-    const Run run = runTrace({QStringLiteral("edit 0101")});
+    const TraceRun run = runTrace({QStringLiteral("edit 0101")});
     QCOMPARE(run.exitCode, 0);
     QString why;
     QVERIFY2(matchesGolden(run.out, QStringLiteral("edit-0101.golden"), &why), qPrintable(why));
@@ -120,7 +74,7 @@ void TraceCliTest::exploreFindsEveryState()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString dotFile = dir.filePath(QStringLiteral("states.dot"));
-    const Run run = runTrace(
+    const TraceRun run = runTrace(
         {QStringLiteral("--explore"), QStringLiteral("--quiet"), QStringLiteral("--dot"), dotFile});
     QCOMPARE(run.exitCode, 0);
 
@@ -262,7 +216,7 @@ void TraceCliTest::badInputStopsWithOneLine()
     QFETCH(bool, ran);
     QFETCH(QString, message);
 
-    const Run run = runTrace(arguments, input, streams, environment);
+    const TraceRun run = runTrace(arguments, input, streams, environment);
     QCOMPARE(run.exitCode, code);
     QCOMPARE(!run.out.isEmpty(), ran);
     QCOMPARE(run.toolLines(), QStringList{QStringLiteral("varianter-trace: ") + message});
@@ -340,14 +294,14 @@ void TraceCliTest::dotWritesIntoWhatIsThere()
 
 void TraceCliTest::longEditIsCutWithWarning()
 {
-    const Run run = runTrace(
+    const TraceRun run = runTrace(
         {QStringLiteral("--quiet"), QStringLiteral("edit 1"), QStringLiteral("edit 01x01")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.toolLines(), QStringList{QStringLiteral("varianter-trace: argument 3: warning: "
                                                          "the box takes \"01x0\" of \"01x01\" "
                                                          "(5 characters)")});
     // As the box takes it: the same as typing its first four characters.
-    const Run four = runTrace(
+    const TraceRun four = runTrace(
         {QStringLiteral("--quiet"), QStringLiteral("edit 1"), QStringLiteral("edit 01x0")});
     QCOMPARE(run.out, four.out);
     QCOMPARE(four.toolLines(), QStringList());
@@ -355,7 +309,8 @@ void TraceCliTest::longEditIsCutWithWarning()
     // A line of exactly the longest length is taken; the warning shows the
     // text's start and its length, not all of it.
     const QString text = QString(65531, u'1');
-    const Run longest = runTrace({QStringLiteral("--quiet")}, "edit " + text.toLatin1() + "\n");
+    const TraceRun longest =
+        runTrace({QStringLiteral("--quiet")}, "edit " + text.toLatin1() + "\n");
     QCOMPARE(longest.exitCode, 0);
     QCOMPARE(longest.toolLines(),
              QStringList{QStringLiteral("varianter-trace: line 1: warning: the box takes \"1111\" "
@@ -368,7 +323,7 @@ void TraceCliTest::tickAndUntickDoNothingWhenAlreadySo()
     const QStringList script{QStringLiteral("edit 11"),     QStringLiteral("tick rot"),
                              QStringLiteral("untick gelb"), QStringLiteral("untick rot"),
                              QStringLiteral("untick rot"),  QStringLiteral("tick gelb")};
-    const Run quiet = runTrace(QStringList{QStringLiteral("--quiet")} + script);
+    const TraceRun quiet = runTrace(QStringList{QStringLiteral("--quiet")} + script);
     QCOMPARE(quiet.exitCode, 0);
     const QStringList states = quiet.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(states.size(), script.size());
@@ -378,7 +333,7 @@ void TraceCliTest::tickAndUntickDoNothingWhenAlreadySo()
     QCOMPARE(states.at(4), states.at(3));
     QVERIFY(states.at(5) != states.at(4));
 
-    const Run full = runTrace(script);
+    const TraceRun full = runTrace(script);
     QVERIFY(full.out.contains(QLatin1String("2. tick rot\n"
                                             "  rot is ticked already: nothing happens\n")));
     QVERIFY(full.out.contains(QLatin1String("3. untick gelb\n"
@@ -393,7 +348,7 @@ void TraceCliTest::scriptFromStandardInput()
                               "click Blau\n"
                               "  reset\n"
                               "edit \"\"\n";
-    const Run run = runTrace({QStringLiteral("--quiet")}, script);
+    const TraceRun run = runTrace({QStringLiteral("--quiet")}, script);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out,
              QStringLiteral(
@@ -406,7 +361,7 @@ void TraceCliTest::scriptFromStandardInput()
 void TraceCliTest::predictScoresGuesses()
 {
     // Right, no guess, wrong; "" stands for the empty text.
-    const Run run =
+    const TraceRun run =
         runTrace({QStringLiteral("--predict"), QStringLiteral("edit 0101"), QStringLiteral("reset"),
                   QStringLiteral("click Gelb"), QStringLiteral("toggle blau")},
                  "1\n\n\"\"\n");

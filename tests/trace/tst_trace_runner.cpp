@@ -2,6 +2,7 @@
 // stops at that event, and the failure names it.
 
 #include "form/handlertrace.h"
+#include "support/failinghandler.h"
 #include "support/testwindow.h"
 #include "trace/runner.h"
 #include "trace/script.h"
@@ -12,30 +13,6 @@
 
 namespace
 {
-
-// Fails the first run of one handler.
-class FailingHandler : public HandlerObserver
-{
-public:
-    explicit FailingHandler(Handler failing) : failing_(failing) {}
-
-    void entered(Handler handler, const QString &) override
-    {
-        if (handler == failing_ && !failed) {
-            failed = true;
-            throw std::runtime_error("out of paper");
-        }
-        ++active;
-    }
-    void left(Handler, const QString &) noexcept override { --active; }
-
-    bool failed = false;
-    int active = 0;
-
-private:
-    Handler failing_;
-    ObserverScope scope_{*this};
-};
 
 PlannedStep planned(const QString &line, int argument)
 {
@@ -73,7 +50,7 @@ void TraceRunnerTest::failingHandlerStopsTheScriptAtItsEvent()
         QCOMPARE(stop.message, QStringLiteral("argument 2: event 'edit \"0101\"' failed: out of "
                                               "paper"));
     }
-    QVERIFY(failure.failed);
+    QCOMPARE(failure.failures, 1);
     QCOMPARE(failure.active, 0); // the runs it was nested in were left
     out.flush();
     QVERIFY(printed.contains(QLatin1String("\n2. edit \"0101\"\n")));

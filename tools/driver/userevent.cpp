@@ -7,6 +7,7 @@
 #include "driver/inputevents.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "recorder/scriptwords.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,19 +17,19 @@ QString UserEvent::toString() const
 {
     switch (type) {
     case Type::Edit:
-        return QStringLiteral("edit \"%1\"").arg(text);
+        return editWords(text);
     case Type::ClickColour:
-        return QStringLiteral("click %1").arg(colourItemName(index));
+        return clickWords(colourItemName(index));
     case Type::ClickBoolean:
-        return QStringLiteral("click %1").arg(booleanItemName(index));
+        return clickWords(booleanItemName(index));
     case Type::Toggle:
-        return QStringLiteral("toggle %1").arg(colourItemName(index).toLower());
+        return toggleWords(index);
     case Type::Key:
         if (!text.isEmpty())
-            return QStringLiteral("type \"%1\"").arg(text);
+            return QStringLiteral("type ") + quotedWords(text);
         return QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString());
     case Type::Paste:
-        return QStringLiteral("paste \"%1\"").arg(text);
+        return QStringLiteral("paste ") + quotedWords(text);
     }
     return {};
 }
@@ -113,11 +114,11 @@ QList<UserEvent> allSingleEvents(QChar other)
         for (const QString &text : texts)
             events << UserEvent{.type = UserEvent::Type::Edit, .text = text};
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         events << UserEvent{.type = UserEvent::Type::ClickColour, .index = i};
     for (int i = 0; i < 2; ++i)
         events << UserEvent{.type = UserEvent::Type::ClickBoolean, .index = i};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         events << UserEvent{.type = UserEvent::Type::Toggle, .index = i};
     return events;
 }

@@ -1,6 +1,7 @@
 #include "trace/script.h"
 
 #include "form/viewstate.h"
+#include "menue.h"
 #include "recorder/scriptwords.h"
 #include "util/printabletext.h"
 
@@ -122,7 +123,7 @@ int indexIn(const QStringList &names, const QString &name)
 QStringList colourItems()
 {
     QStringList names;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         names << colourItemName(i);
     return names;
 }
@@ -135,7 +136,7 @@ QStringList booleanItems()
 QStringList boxNames()
 {
     QStringList names;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         names << colourItemName(i).toLower();
     return names;
 }
@@ -196,8 +197,6 @@ QString ScriptStep::toString() const
 {
     switch (action) {
     case Action::Event:
-        if (event.type == UserEvent::Type::Edit)
-            return editWords(event.text);
         return event.toString();
     case Action::Tick:
         return tickWords(event.index, true);
