@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BitTextPath</name>
+    <name>ChainTexts</name>
     <message>
         <source>%1 from the user</source>
         <translation>%1 vom Benutzer</translation>
@@ -10,6 +10,22 @@
     <message>
         <source>%1 by %2</source>
         <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>%1 (for %2)</source>
+        <translation>%1 (für %2)</translation>
+    </message>
+    <message>
+        <source>Handler runs: %1 in all (at most %2 per event): %3</source>
+        <translation>Handler-Läufe: %1 insgesamt (höchstens %2 je Ereignis): %3</translation>
+    </message>
+    <message>
+        <source>Deepest nesting: %1 runs active at once (at most %2)</source>
+        <translation>Tiefste Schachtelung: %1 Läufe gleichzeitig aktiv (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>EdBitChange runs active at once: %1 (at most %2)</source>
+        <translation>EdBitChange-Läufe gleichzeitig aktiv: %1 (höchstens %2)</translation>
     </message>
 </context>
 <context>
@@ -450,13 +466,6 @@ Ereignis).
     </message>
 </context>
 <context>
-    <name>RunLabel</name>
-    <message>
-        <source>%1 (for %2)</source>
-        <translation>%1 (für %2)</translation>
-    </message>
-</context>
-<context>
     <name>Script</name>
     <message>
         <source>unterminated quote</source>
@@ -600,21 +609,6 @@ Ereignis).
     <message>
         <source>the user changes %1</source>
         <translation>der Benutzer ändert %1</translation>
-    </message>
-</context>
-<context>
-    <name>TotalsText</name>
-    <message>
-        <source>Handler runs: %1 in all (at most %2 per event): %3</source>
-        <translation>Handler-Läufe: %1 insgesamt (höchstens %2 je Ereignis): %3</translation>
-    </message>
-    <message>
-        <source>Deepest nesting: %1 runs active at once (at most %2)</source>
-        <translation>Tiefste Schachtelung: %1 Läufe gleichzeitig aktiv (höchstens %2)</translation>
-    </message>
-    <message>
-        <source>EdBitChange runs active at once: %1 (at most %2)</source>
-        <translation>EdBitChange-Läufe gleichzeitig aktiv: %1 (höchstens %2)</translation>
     </message>
 </context>
 <context>

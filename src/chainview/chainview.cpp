@@ -5,10 +5,8 @@
 #include "chainview/stepthrough.h"
 #include "controls/edit.h"
 #include "menue.h"
-#include "recorder/bittextpath.h"
-#include "recorder/scriptfile.h"
+#include "recorder/chaintexts.h"
 #include "recorder/scriptwords.h"
-#include "recorder/totalstext.h"
 #include "recorder/tracelines.h"
 #include "util/placement.h"
 

@@ -1,7 +1,7 @@
 #include "chainview/eventtree.h"
 
+#include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
-#include "recorder/runlabel.h"
 #include "recorder/tracelines.h"
 
 #include <QHeaderView>

@@ -1,6 +1,9 @@
 #include "recorder/scriptwords.h"
 
 #include "menue.h"
+#include "recorder/tracelines.h"
+
+#include <QCoreApplication>
 
 QString quotedWords(const QString &text)
 {
@@ -56,4 +59,37 @@ QString eventWords(const ChainEvent &event)
         break;
     }
     return {};
+}
+
+namespace
+{
+
+struct ScriptFileWords {
+    Q_DECLARE_TR_FUNCTIONS(ScriptFile)
+};
+
+} // namespace
+
+QString scriptText(const QList<ChainEvent> &events)
+{
+    QString text =
+        QStringLiteral("# ") +
+        ScriptFileWords::tr("Events saved from the chain view of varianter Record, since the "
+                            "start or the last reset.") +
+        QStringLiteral("\n# ") +
+        ScriptFileWords::tr("Replay them with: %1")
+            .arg(QLatin1String("varianter-trace --file FILE")) +
+        u'\n';
+    for (int i = 0; i < events.size(); ++i) {
+        const ChainEvent &event = events.at(i);
+        const QString words = eventWords(event);
+        text += u'\n';
+        text += words.isEmpty() ? QStringLiteral("# ") +
+                                      ScriptFileWords::tr("(event %1 ran no handler)").arg(i + 1)
+                                : words;
+        text += u'\n';
+        for (const TraceLine &line : traceLines(event))
+            text += QStringLiteral("#") + line.indentation() + line.text() + u'\n';
+    }
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include "recorder/chainevent.h"
 
+#include <QList>
 #include <QString>
 
 // text in double quotes, with \ and " escaped: how a script writes a text.
@@ -21,3 +22,7 @@ QString clickWords(const QString &item);
 // before it: an edit leaves its text in the box, a click selects its item, a
 // tick changes one box. Empty when no handler ran.
 QString eventWords(const ChainEvent &event);
+
+// Events as a script that varianter-trace --file replays: one line of script
+// words an event, its trace below it as comment lines.
+QString scriptText(const QList<ChainEvent> &events);
