@@ -1,6 +1,7 @@
 #include "quiz.h"
 
 #include "linereader.h"
+#include "recorder/readingscheck.h"
 #include "toolfailure.h"
 
 #include <QCoreApplication>
@@ -48,13 +49,16 @@ void Quiz::ask(const QString &indent)
     ++guessed_;
 }
 
-void Quiz::check(const QString &indent, const QString &actualText)
+void Quiz::check(const QString &indent, const ViewState &after)
 {
+    const QString &actualText = after.text;
     if (!hasGuess_) {
         out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(actualText) << '\n';
         return;
     }
-    const bool isRight = guess_ == actualText;
+    ExpectedReadings expected;
+    expected.text = guess_;
+    const bool isRight = allRight(checkReadings(expected, after));
     if (isRight)
         ++right_;
     out_ << indent
