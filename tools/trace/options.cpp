@@ -111,9 +111,10 @@ QString usageText()
 {
     // Event, box and item names are the script's words, the same in every language.
     return Words::tr(
-        "Usage: varianter-trace [--quiet] [--predict] [--chart FILE] EVENT...\n"
-        "       varianter-trace [--quiet] [--predict] [--chart FILE] --file SCRIPT\n"
+        "Usage: varianter-trace [--quiet] [--predict] EVENT...\n"
+        "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
         "       varianter-trace [--quiet] < SCRIPT\n"
+        "       varianter-trace --chart FILE [--quiet] [--predict] EVENT...\n"
         "       varianter-trace --explore [--quiet] [--dot FILE]\n"
         "\n"
         "Runs user events on the real varianter Record window, offscreen, and prints\n"
