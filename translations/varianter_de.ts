@@ -100,6 +100,60 @@
     </message>
 </context>
 <context>
+    <name>ChartPicture</name>
+    <message>
+        <source>The handler runs of one event</source>
+        <translation>Die Handler-Läufe eines Ereignisses</translation>
+    </message>
+    <message>
+        <source>%1 runs (at most %2), nesting %3 (at most %4), EdBitChange %5 at once (at most %6)</source>
+        <translation>%1 Läufe (höchstens %2), Schachtelung %3 (höchstens %4), EdBitChange %5 auf einmal (höchstens %6)</translation>
+    </message>
+    <message>
+        <source>a write that set off a run</source>
+        <translation>ein Schreiben, das einen Lauf auslöste</translation>
+    </message>
+    <message>
+        <source>a write, no run</source>
+        <translation>ein Schreiben, kein Lauf</translation>
+    </message>
+    <message>
+        <source>a write that changed nothing</source>
+        <translation>ein Schreiben, das nichts änderte</translation>
+    </message>
+    <message>
+        <source>ValueRecord changed</source>
+        <translation>ValueRecord geändert</translation>
+    </message>
+    <message>
+        <source>a run starts</source>
+        <translation>ein Lauf beginnt</translation>
+    </message>
+    <message>
+        <source>No handler ran.</source>
+        <translation>Kein Handler lief.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Chart of the handler runs</source>
+        <translation>Diagramm der Handler-Läufe</translation>
+    </message>
+    <message>
+        <source>No handler ran.</source>
+        <translation>Kein Handler lief.</translation>
+    </message>
+    <message>
+        <source>Before the event.</source>
+        <translation>Vor dem Ereignis.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>One byte of a variant record, read as bits, Boolean, enumeration and set.</source>
@@ -201,9 +255,18 @@
         <translation>--predict liest die Vermutungen von der Standardeingabe; die Ereignisse als Argumente oder mit --file angeben</translation>
     </message>
     <message>
+        <source>--chart goes with events, not with --explore</source>
+        <translation>--chart gehört zu Ereignissen, nicht zu --explore</translation>
+    </message>
+    <message>
+        <source>--chart needs a file name ending in .svg or .png, not &apos;%1&apos;</source>
+        <translation>--chart braucht einen Dateinamen mit der Endung .svg oder .png, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>Usage: varianter-trace [--quiet] [--predict] EVENT...
        varianter-trace [--quiet] [--predict] --file SCRIPT
        varianter-trace [--quiet] &lt; SCRIPT
+       varianter-trace --chart FILE [--quiet] [--predict] EVENT...
        varianter-trace --explore [--quiet] [--dot FILE]
 
 Runs user events on the real varianter Record window, offscreen, and prints
@@ -237,6 +300,13 @@ Options:
   --predict       before each event, ask what the text will become (read
                   from standard input; an empty line is no guess, &quot;&quot; is the
                   empty text) and give the score at the end
+  --chart FILE    draw the chart of the handler runs of each event, with its
+                  trace beside it, into FILE: SVG or PNG by its extension
+                  (.svg, .png). With one event in the script, FILE itself;
+                  with more, one file per event, numbered as the trace
+                  numbers the steps: blau.svg becomes blau-1.svg,
+                  blau-2.svg, ... (reset draws nothing). Each file is
+                  replaced once it is complete
   -f, --file SCRIPT
                   read the events from SCRIPT (&quot;-&quot;: standard input)
   --explore       walk every state reachable from the start state under all
@@ -256,6 +326,7 @@ Examples:
   varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
+  varianter-trace --chart blau.svg &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 
@@ -274,6 +345,7 @@ created, or a handler fails (the line names the event).
         <translation>Aufruf: varianter-trace [--quiet] [--predict] EREIGNIS...
         varianter-trace [--quiet] [--predict] --file SKRIPT
         varianter-trace [--quiet] &lt; SKRIPT
+        varianter-trace --chart DATEI [--quiet] [--predict] EREIGNIS...
         varianter-trace --explore [--quiet] [--dot DATEI]
 
 Führt Benutzerereignisse im echten Fenster von varianter Record aus, ohne
@@ -314,6 +386,13 @@ Optionen:
                   Standardeingabe gelesen; eine leere Zeile ist keine
                   Vermutung, &quot;&quot; ist der leere Text), und am Ende das Ergebnis
                   zeigen
+  --chart DATEI   das Diagramm der Handler-Läufe jedes Ereignisses, mit seinem
+                  Ablauf daneben, in DATEI zeichnen: SVG oder PNG nach der
+                  Endung (.svg, .png). Mit einem Ereignis im Skript DATEI
+                  selbst; mit mehreren eine Datei je Ereignis, nummeriert wie
+                  der Ablauf die Schritte zählt: aus blau.svg wird blau-1.svg,
+                  blau-2.svg, ... (reset zeichnet nichts). Jede Datei wird
+                  ersetzt, sobald sie fertig ist
   -f, --file SKRIPT
                   die Ereignisse aus SKRIPT lesen (&quot;-&quot;: Standardeingabe)
   --explore       jeden Zustand durchlaufen, den einzelne Ereignisse vom
@@ -334,6 +413,7 @@ Beispiele:
   varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
+  varianter-trace --chart blau.svg &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 

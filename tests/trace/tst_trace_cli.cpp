@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -55,6 +59,9 @@ private slots:
     void tickAndUntickDoNothingWhenAlreadySo();
     void scriptFromStandardInput();
     void predictScoresGuesses();
+    void chartDrawsEveryRun();
+    void chartThatCannotBeWrittenLeavesTheFile_data();
+    void chartThatCannotBeWrittenLeavesTheFile();
 };
 
 // From the start state, "0101" (value 5) ends as "1": the enumeration is
@@ -152,6 +159,10 @@ void TraceCliTest::badInputStopsWithOneLine_data()
     bad("unknown option", {"--quite", "edit 1"}) << "unknown option '--quite' (see --help)";
     bad("dot without file", {"--explore", "--dot"}) << "Missing value after '--dot'.";
     bad("empty file name", {"--file", ""}) << "--file needs a file name, not an empty one";
+    bad("chart of no known format", {"--chart", "blau.pdf", "tick blau"})
+        << "--chart needs a file name ending in .svg or .png, not 'blau.pdf'";
+    bad("chart with explore", {"--explore", "--chart", "map.svg"})
+        << "--chart goes with events, not with --explore";
     bad("empty file name after =", {"--file="}) << "--file needs a file name, not an empty one";
     bad("empty dot file name", {"--dot", ""}) << "--dot needs a file name, not an empty one";
     bad("explore with events", {"--explore", "edit 1"})
@@ -371,6 +382,131 @@ void TraceCliTest::predictScoresGuesses()
     QVERIFY(run.out.contains(QLatin1String("You guessed \"\": wrong, it is \"101\".\n")));
     QCOMPARE(run.out.count(QLatin1String("Your guess, the text after this event: ")), 3);
     QVERIFY(run.out.endsWith(QLatin1String("\nScore: 1 of 3 right (1 without a guess).\n")));
+}
+
+namespace
+{
+
+// The texts of an SVG file's text elements; empty when it is no XML.
+QStringList svgTexts(const QString &fileName, QRect *viewBox)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"svg") {
+            const QStringList box =
+                xml.attributes().value(QLatin1String("viewBox")).toString().split(u' ');
+            if (box.size() == 4)
+                *viewBox = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+        } else if (xml.name() == u"text") {
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+    }
+    return xml.hasError() ? QStringList{} : texts;
+}
+
+} // namespace
+
+// The SVG of tick blau names every run of the trace on a bar of its own (and
+// each handler once more in the legend); the PNG of the same event has twice
+// its size; several events give one file each, numbered as the trace's steps.
+void TraceCliTest::chartDrawsEveryRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TraceRun svg = runTrace({QStringLiteral("--chart"), dir.filePath(QStringLiteral("blau.svg")),
+                              QStringLiteral("tick blau")});
+    QCOMPARE(svg.exitCode, 0);
+    QRect viewBox;
+    const QStringList texts = svgTexts(dir.filePath(QStringLiteral("blau.svg")), &viewBox);
+    QVERIFY(!texts.isEmpty());
+    QVERIFY(!viewBox.isEmpty());
+
+    const QRegularExpression begins(QStringLiteral("^ *(\\w+) begins,"),
+                                    QRegularExpression::MultilineOption);
+    QMap<QString, int> runs;
+    for (auto match = begins.globalMatch(svg.out); match.hasNext();)
+        ++runs[match.next().captured(1)];
+    QVERIFY(runs.value(QStringLiteral("CkBoxGelbClick")) > 1);
+    for (auto run = runs.cbegin(); run != runs.cend(); ++run) {
+        const QString name = run.key();
+        const auto labelled = std::count_if(texts.begin(), texts.end(), [&](const QString &text) {
+            return text == name || text.startsWith(name + QStringLiteral(" (for "));
+        });
+        QVERIFY2(labelled == run.value() + 1, qPrintable(name));
+    }
+    QVERIFY(texts.contains(QStringLiteral("CkBoxGelbClick (for CkBoxBlau)")));
+
+    const TraceRun png = runTrace({QStringLiteral("--quiet"), QStringLiteral("--chart"),
+                              dir.filePath(QStringLiteral("blau.png")), QStringLiteral("tick blau"),
+                              QStringLiteral("reset"), QStringLiteral("edit 0101")});
+    QCOMPARE(png.exitCode, 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("blau.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("blau-2.png")))); // reset draws nothing
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("blau-3.png"))));
+    const QImage image(dir.filePath(QStringLiteral("blau-1.png")));
+    QCOMPARE(image.size(), viewBox.size() * 2);
+}
+
+void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("/dev/full") << "full";
+    QTest::newRow("read-only folder") << "read-only";
+}
+
+// One line, exit 1, and a file already there as it was.
+void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
+{
+    QFETCH(QString, where);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The extension names the format: /dev/full through a link that has one.
+    QString target = dir.filePath(QStringLiteral("full.svg"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
+    QProcess process;
+    if (where == QLatin1String("read-only")) {
+        QVERIFY(QFile::remove(target));
+        target = dir.filePath(QStringLiteral("blau.svg"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the chart of before\n");
+        old.close();
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+        // Root writes into any folder: the tool runs as nobody then.
+        if (::geteuid() == 0)
+            process.setChildProcessModifier([] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+    }
+    process.start(QStringLiteral(TRACE_EXECUTABLE),
+                  {QStringLiteral("--chart"), target, QStringLiteral("tick blau")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError())
+                                  .split(u'\n')
+                                  .filter(QRegularExpression(QStringLiteral("^varianter-trace: ")));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("varianter-trace: cannot write ")),
+             qPrintable(lines.first()));
+    QVERIFY(process.readAllStandardOutput().startsWith("1. tick blau\n"));
+    if (where == QLatin1String("read-only")) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the chart of before\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("blau.svg")});
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 }
 
 QTEST_GUILESS_MAIN(TraceCliTest)

@@ -2,6 +2,7 @@
 // the chain of nested handler runs each one causes, or the map of every state
 // the window reaches.
 
+#include "chart/chartexport.h"
 #include "controls/handlerfailure.h"
 #include "driver/inputevents.h"
 #include "driver/statemap.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -207,6 +209,16 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
         throw ToolFailure{ToolFailure::Failed, error};
 }
 
+// Where the chart of the event with this step number goes: the file named,
+// or with several events one file each, "blau.svg" as "blau-3.svg".
+QString chartFileName(const QString &fileName, int number, bool numbered)
+{
+    if (!numbered)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.'); // the extension was checked
+    return fileName.left(dot) + u'-' + QString::number(number) + fileName.mid(dot);
+}
+
 void run(const Options &options, const StandardStreams &streams, QTextStream &out,
          ApplicationObject &application)
 {
@@ -251,6 +263,20 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     RunOptions runOptions;
     runOptions.quiet = options.quiet;
     runOptions.palette.on = colourWanted();
+    if (!options.chartFile.isEmpty()) {
+        const auto events = std::count_if(steps.begin(), steps.end(), [](const PlannedStep &step) {
+            return step.step.action != ScriptStep::Action::Reset;
+        });
+        const ChartFormat format = *chartFormatOf(options.chartFile);
+        runOptions.onEvent = [&options, &out, format, numbered = events > 1](
+                                 int number, const QString &heading, const ChainEvent &event) {
+            out.flush(); // the trace so far, before a failure's message
+            const QString error = writeFile(chartFileName(options.chartFile, number, numbered),
+                                            chartFile(event, heading, format));
+            if (!error.isEmpty())
+                throw ToolFailure{ToolFailure::Failed, error};
+        };
+    }
     ScriptRunner runner(window, out, errStream(), runOptions);
     QFile input;
     const QString inputName = Words::tr("standard input");

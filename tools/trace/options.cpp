@@ -1,5 +1,6 @@
 #include "trace/options.h"
 
+#include "chart/chartexport.h"
 #include "util/printabletext.h"
 
 #include <QCommandLineParser>
@@ -54,7 +55,8 @@ Options parseOptions(const QStringList &arguments)
     const QCommandLineOption dot(QStringLiteral("dot"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption file({QStringLiteral("f"), QStringLiteral("file")}, QString(),
                                   QStringLiteral("SCRIPT"));
-    parser.addOptions({help, version, quiet, predict, explore, dot, file});
+    const QCommandLineOption chart(QStringLiteral("chart"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, version, quiet, predict, explore, dot, file, chart});
 
     Options options;
     // Qt takes the first argument for the program's name.
@@ -74,12 +76,13 @@ Options parseOptions(const QStringList &arguments)
     options.explore = parser.isSet(explore) || parser.isSet(dot);
     options.dotFile = parser.value(dot);
     options.scriptFile = parser.value(file);
+    options.chartFile = parser.value(chart);
     const QStringList events = parser.positionalArguments();
     const QList<int> positions = eventPositions(arguments);
     for (qsizetype i = 0; i < events.size(); ++i)
         options.events << Options::Event{events.at(i), int(positions.value(i))};
 
-    for (const QCommandLineOption &option : {dot, file}) {
+    for (const QCommandLineOption &option : {dot, file, chart}) {
         if (parser.isSet(option) && parser.value(option).isEmpty()) {
             options.error = Words::tr("--%1 needs a file name, not an empty one")
                                 .arg(option.names().constLast());
@@ -88,6 +91,11 @@ Options parseOptions(const QStringList &arguments)
     }
     if (options.explore && (!options.events.isEmpty() || parser.isSet(file)))
         options.error = Words::tr("--explore starts from the start state and takes no events");
+    else if (options.explore && parser.isSet(chart))
+        options.error = Words::tr("--chart goes with events, not with --explore");
+    else if (parser.isSet(chart) && !chartFormatOf(options.chartFile))
+        options.error = Words::tr("--chart needs a file name ending in .svg or .png, not '%1'")
+                            .arg(printableText(options.chartFile));
     else if (options.explore && options.predict)
         options.error = Words::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
@@ -106,6 +114,7 @@ QString usageText()
         "Usage: varianter-trace [--quiet] [--predict] EVENT...\n"
         "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
         "       varianter-trace [--quiet] < SCRIPT\n"
+        "       varianter-trace --chart FILE [--quiet] [--predict] EVENT...\n"
         "       varianter-trace --explore [--quiet] [--dot FILE]\n"
         "\n"
         "Runs user events on the real varianter Record window, offscreen, and prints\n"
@@ -139,6 +148,13 @@ QString usageText()
         "  --predict       before each event, ask what the text will become (read\n"
         "                  from standard input; an empty line is no guess, \"\" is the\n"
         "                  empty text) and give the score at the end\n"
+        "  --chart FILE    draw the chart of the handler runs of each event, with its\n"
+        "                  trace beside it, into FILE: SVG or PNG by its extension\n"
+        "                  (.svg, .png). With one event in the script, FILE itself;\n"
+        "                  with more, one file per event, numbered as the trace\n"
+        "                  numbers the steps: blau.svg becomes blau-1.svg,\n"
+        "                  blau-2.svg, ... (reset draws nothing). Each file is\n"
+        "                  replaced once it is complete\n"
         "  -f, --file SCRIPT\n"
         "                  read the events from SCRIPT (\"-\": standard input)\n"
         "  --explore       walk every state reachable from the start state under all\n"
@@ -158,6 +174,7 @@ QString usageText()
         "  varianter-trace 'click Blau' 'tick lila' 'key Tab' 'key Space'\n"
         "  printf 'edit 11\\nuntick rot\\nreset\\nclick True\\n' | varianter-trace --quiet\n"
         "  echo 1 | varianter-trace --predict 'edit 0101'\n"
+        "  varianter-trace --chart blau.svg 'tick blau'\n"
         "  varianter-trace --explore --quiet --dot states.dot\n"
         "  varianter-trace --dot - | dot -Tpng -o states.png\n"
         "\n"

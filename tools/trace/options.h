@@ -12,6 +12,7 @@ struct Options {
     bool explore = false;
     QString dotFile;    // write the state map here (implies explore)
     QString scriptFile; // read the script from here ("-": standard input)
+    QString chartFile;  // draw the chart of each event into this SVG or PNG file
     struct Event {
         QString text;
         int argument = 0; // 1-based position on the command line

@@ -132,3 +132,26 @@ QString writeFile(const QString &fileName, const std::function<void(QTextStream 
         return cannotWrite(name, file.errorString());
     return {};
 }
+
+QString writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    const QString name = shownFileName(fileName);
+    if (const std::optional<QIODevice::OpenMode> mode = writtenAsItIs(fileName)) {
+        QFile file(fileName);
+        if (!file.open(*mode | QIODevice::Unbuffered))
+            return cannotWrite(name, file.errorString());
+        const bool written = file.write(bytes) == bytes.size();
+        const QString writeError = file.errorString();
+        file.close();
+        if (!written)
+            return cannotWrite(name, writeError);
+        return file.error() == QFileDevice::NoError ? QString()
+                                                    : cannotWrite(name, file.errorString());
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(name, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return cannotWrite(name, file.errorString());
+    return {};
+}

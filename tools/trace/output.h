@@ -3,6 +3,7 @@
 // file is replaced that should be written into.
 #pragma once
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 #include <QTextStream>
@@ -32,3 +33,5 @@ QString closeOutput(QTextStream &out, QFileDevice &file, const QString &name);
 // as it is, after what was written there before. Returns the one message for
 // an error, or an empty string.
 QString writeFile(const QString &fileName, const std::function<void(QTextStream &)> &write);
+// The same for bytes that are ready: a picture, say.
+QString writeFile(const QString &fileName, const QByteArray &bytes);

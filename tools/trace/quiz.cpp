@@ -1,5 +1,6 @@
 #include "trace/quiz.h"
 
+#include "recorder/readingscheck.h"
 #include "trace/linereader.h"
 #include "trace/toolfailure.h"
 
@@ -48,13 +49,16 @@ void Quiz::ask(const QString &indent)
     ++guessed_;
 }
 
-void Quiz::check(const QString &indent, const QString &actualText)
+void Quiz::check(const QString &indent, const ViewState &after)
 {
+    const QString &actualText = after.text;
     if (!hasGuess_) {
         out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(actualText) << '\n';
         return;
     }
-    const bool isRight = guess_ == actualText;
+    ExpectedReadings expected;
+    expected.text = guess_;
+    const bool isRight = allRight(checkReadings(expected, after));
     if (isRight)
         ++right_;
     out_ << indent

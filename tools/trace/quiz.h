@@ -1,6 +1,8 @@
 // Asks before each event what the text will become and scores the guesses.
 #pragma once
 
+#include "form/viewstate.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -18,7 +20,7 @@ public:
     // cannot be read, or is too long, throws a ToolFailure.
     void ask(const QString &indent);
     // Compares the last guess with the text the event left.
-    void check(const QString &indent, const QString &actualText);
+    void check(const QString &indent, const ViewState &after);
     void printScore();
 
 private:

@@ -45,8 +45,9 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
 {
     const ScriptStep &step = planned.step;
     const Palette &palette = options_.palette;
+    const QString heading = QStringLiteral("%1. %2").arg(number).arg(step.toString());
     if (!options_.quiet)
-        out_ << palette.heading(QStringLiteral("%1. %2").arg(number).arg(step.toString())) << '\n';
+        out_ << palette.heading(heading) << '\n';
 
     if (step.action == ScriptStep::Action::Reset) {
         restoreState(window_, start_);
@@ -63,7 +64,7 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
 
     // Everything the event sets off, printed once it has ended.
     std::optional<ChainRecorder> recorder;
-    if (!options_.quiet) {
+    if (!options_.quiet || options_.onEvent) {
         recorder.emplace(window_);
         recorder->beginEvent();
     }
@@ -87,17 +88,24 @@ void ScriptRunner::runStep(int number, const PlannedStep &planned)
     // What ran up to a handler's failure is printed before the failure.
     const std::exception_ptr failure = HandlerFailure::take();
 
-    if (recorder)
-        printTrace(recorder->endEvent(), out_, options_.palette);
-    else
+    if (recorder) {
+        const ChainEvent event = recorder->endEvent();
+        if (options_.quiet)
+            printEndState();
+        else
+            printTrace(event, out_, options_.palette);
+        if (options_.onEvent)
+            options_.onEvent(number, heading, event);
+    } else {
         printEndState();
+    }
     if (failure)
         throw ToolFailure{ToolFailure::Failed,
                           Words::tr("%1: event '%2' failed: %3")
                               .arg(planned.where, printableText(step.toString()),
                                    HandlerFailure::describe(failure))};
     if (quiz_)
-        quiz_->check(options_.quiet ? QString() : indent, window_.EdBit()->text());
+        quiz_->check(options_.quiet ? QString() : indent, captureState(window_));
     if (!options_.quiet)
         out_ << '\n';
 }

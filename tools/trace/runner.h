@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <QTextStream>
+#include <functional>
+
+struct ChainEvent;
 
 class Quiz;
 class TVRekord;
@@ -19,6 +22,8 @@ struct PlannedStep {
 struct RunOptions {
     bool quiet = false; // the end state of each step, nothing else
     Palette palette;
+    // Called with each event's chain once it is printed: heading "2. tick blau".
+    std::function<void(int number, const QString &heading, const ChainEvent &event)> onEvent;
 };
 
 class ScriptRunner

@@ -1,0 +1,421 @@
+#include "chart/chartpicture.h"
+
+#include "controls/outlinecontrast.h"
+#include "recorder/runtotals.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ChartPicture)
+};
+
+// Hues told apart with the common colour-vision deficiencies (Okabe and Ito).
+QColor handlerHue(Handler handler)
+{
+    switch (handler) {
+    case Handler::EdBitChange:
+        return QColor(0x00, 0x72, 0xB2); // blue
+    case Handler::UpdateViewsFromBits:
+        return QColor(0xE6, 0x9F, 0x00); // orange
+    case Handler::RaGrBooleanClick:
+        return QColor(0x00, 0x9E, 0x73); // bluish green
+    case Handler::RaGrTypeClick:
+        return QColor(0xCC, 0x79, 0xA7); // reddish purple
+    case Handler::CkBoxGelbClick:
+        return QColor(0xD5, 0x5E, 0x00); // vermilion
+    }
+    return QColor(Qt::gray);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double amount)
+{
+    return QColor::fromRgbF(
+        static_cast<float>(from.redF() + (to.redF() - from.redF()) * amount),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * amount),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * amount));
+}
+
+// colour moved toward black on a light background, toward white on a dark
+// one, just far enough to reach chartContrast.
+QColor standingOut(const QColor &colour, const QColor &background)
+{
+    const QColor away = contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white)
+                            ? QColor(Qt::black)
+                            : QColor(Qt::white);
+    QColor shade = colour;
+    for (int i = 1; i <= 40 && contrastRatio(shade, background) < chartContrast; ++i)
+        shade = mixed(colour, away, i / 40.0);
+    return shade;
+}
+
+QColor textColour(const QPalette &palette)
+{
+    return standingOut(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
+
+// Black or white, whichever shows better on fill: for the pattern on a bar.
+QColor onTop(const QColor &fill)
+{
+    return contrastRatio(fill, Qt::black) >= contrastRatio(fill, Qt::white) ? QColor(Qt::black)
+                                                                            : QColor(Qt::white);
+}
+
+// The pattern drawn as lines, so that it looks alike on every paint device
+// (the SVG generator knows no pattern brushes).
+void paintPattern(QPainter &painter, const QRectF &rect, Qt::BrushStyle pattern, double gap)
+{
+    if (pattern == Qt::NoBrush || pattern == Qt::SolidPattern)
+        return;
+    QPainterPath lines;
+    const bool horizontal = pattern == Qt::HorPattern || pattern == Qt::CrossPattern;
+    const bool vertical = pattern == Qt::VerPattern || pattern == Qt::CrossPattern;
+    if (horizontal) {
+        for (double y = rect.top() + gap / 2; y < rect.bottom(); y += gap) {
+            lines.moveTo(rect.left(), y);
+            lines.lineTo(rect.right(), y);
+        }
+    }
+    if (vertical) {
+        for (double x = rect.left() + gap / 2; x < rect.right(); x += gap) {
+            lines.moveTo(x, rect.top());
+            lines.lineTo(x, rect.bottom());
+        }
+    }
+    if (pattern == Qt::BDiagPattern || pattern == Qt::FDiagPattern) {
+        const double h = rect.height();
+        for (double x = rect.left() - h; x < rect.right(); x += gap) {
+            const bool rising = pattern == Qt::BDiagPattern;
+            lines.moveTo(x, rising ? rect.bottom() : rect.top());
+            lines.lineTo(x + h, rising ? rect.top() : rect.bottom());
+        }
+    }
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.strokePath(lines, QPen(painter.brush().color(), std::max(1.0, gap / 4)));
+    painter.restore();
+}
+
+void paintBarShape(QPainter &painter, const QRectF &rect, Handler handler, const QPalette &palette,
+                   double gap)
+{
+    const QColor fill = handlerColour(handler, palette);
+    painter.fillRect(rect, fill);
+    QColor pattern = onTop(fill);
+    pattern.setAlphaF(0.55f);
+    painter.setBrush(pattern);
+    paintPattern(painter, rect, handlerPattern(handler), gap);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The marks of the kinds of column, for the strip under the bars and the legend.
+void paintMark(QPainter &painter, const ChartColumn &column, const QPointF &centre, double size,
+               const QColor &colour)
+{
+    const double r = size / 2;
+    painter.setPen(QPen(colour, std::max(1.0, size / 8)));
+    switch (column.kind) {
+    case ChartColumn::Kind::Write:
+        painter.setBrush(column.setsOffRun ? QBrush(colour) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(centre, r * 0.7, r * 0.7);
+        if (column.setsOffRun) { // an arrow up: a run starts above
+            painter.drawLine(centre + QPointF(0, -r * 0.7), centre + QPointF(0, -r * 1.4));
+        }
+        break;
+    case ChartColumn::Kind::Unchanged:
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(centre + QPointF(-r * 0.6, 0), centre + QPointF(r * 0.6, 0));
+        break;
+    case ChartColumn::Kind::RecordChange: {
+        painter.setBrush(colour);
+        const QPolygonF diamond{centre + QPointF(0, -r * 0.7), centre + QPointF(r * 0.7, 0),
+                                centre + QPointF(0, r * 0.7), centre + QPointF(-r * 0.7, 0)};
+        painter.drawPolygon(diamond);
+        break;
+    }
+    case ChartColumn::Kind::RunStart:
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF{centre + QPointF(-r * 0.5, -r * 0.7),
+                                      centre + QPointF(r * 0.6, 0),
+                                      centre + QPointF(-r * 0.5, r * 0.7)});
+        break;
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+QString boundsText(const ChartLayout &layout)
+{
+    return Words::tr("%1 runs (at most %2), nesting %3 (at most %4), EdBitChange %5 at once "
+                     "(at most %6)")
+        .arg(layout.runs)
+        .arg(boundRunsPerEvent)
+        .arg(layout.depths)
+        .arg(boundActiveRuns)
+        .arg(layout.deepestChanges)
+        .arg(boundActiveChanges);
+}
+
+struct MarkKey {
+    ChartColumn column;
+    QString text;
+};
+
+QList<MarkKey> markKeys()
+{
+    ChartColumn run;
+    run.setsOffRun = true;
+    ChartColumn write;
+    ChartColumn unchanged;
+    unchanged.kind = ChartColumn::Kind::Unchanged;
+    ChartColumn record;
+    record.kind = ChartColumn::Kind::RecordChange;
+    ChartColumn start;
+    start.kind = ChartColumn::Kind::RunStart;
+    return {{run, Words::tr("a write that set off a run")},
+            {write, Words::tr("a write, no run")},
+            {unchanged, Words::tr("a write that changed nothing")},
+            {record, Words::tr("ValueRecord changed")},
+            {start, Words::tr("a run starts")}};
+}
+
+QList<Handler> handlersShown(const ChartLayout &layout)
+{
+    QList<Handler> shown;
+    for (const Handler handler : allHandlers) {
+        if (std::any_of(layout.bars.begin(), layout.bars.end(),
+                        [handler](const ChartBar &bar) { return bar.handler == handler; }))
+            shown << handler;
+    }
+    return shown;
+}
+
+} // namespace
+
+QColor handlerColour(Handler handler, const QPalette &palette)
+{
+    return standingOut(handlerHue(handler), palette.color(QPalette::Window));
+}
+
+Qt::BrushStyle handlerPattern(Handler handler)
+{
+    switch (handler) {
+    case Handler::EdBitChange:
+        return Qt::NoBrush;
+    case Handler::UpdateViewsFromBits:
+        return Qt::BDiagPattern;
+    case Handler::RaGrBooleanClick:
+        return Qt::HorPattern;
+    case Handler::RaGrTypeClick:
+        return Qt::FDiagPattern;
+    case Handler::CkBoxGelbClick:
+        return Qt::VerPattern;
+    }
+    return Qt::CrossPattern;
+}
+
+QColor chartMarkColour(const QPalette &palette)
+{
+    return textColour(palette);
+}
+
+QColor chartCursorColour(const QPalette &palette)
+{
+    return standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::Window));
+}
+
+ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette)
+    : layout_(layout), font_(font), palette_(palette)
+{
+    const QFontMetricsF metrics(font_);
+    line_ = metrics.height();
+    const double margin = line_ / 2;
+    left_ = margin + metrics.horizontalAdvance(QStringLiteral("00")) + margin;
+    top_ = margin + 2 * line_; // the bounds, then room for the cursor's mark
+    row_ = 2 * line_;
+
+    // Wide enough that most labels fit before the next bar at their depth.
+    column_ = 1.6 * line_;
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const double wanted = metrics.horizontalAdvance(layout_.bars.at(i).label) + line_ / 2;
+        const ChartBar &bar = layout_.bars.at(i);
+        int room = static_cast<int>(layout_.columns.size()) - bar.firstColumn;
+        for (const ChartBar &other : layout_.bars) {
+            if (other.depth == bar.depth && other.firstColumn > bar.firstColumn)
+                room = std::min(room, other.firstColumn - bar.firstColumn);
+        }
+        column_ = std::max(column_, std::min(5 * line_, wanted / std::max(1, room)));
+    }
+
+    marks_ = top_ + std::max(1, layout_.depths) * row_;
+    legend_ = marks_ + 2 * line_;
+    double legendWidth = 0;
+    for (const MarkKey &key : markKeys())
+        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(key.text));
+    double handlersWidth = 0;
+    for (const Handler handler : allHandlers)
+        handlersWidth = std::max(
+            handlersWidth, metrics.horizontalAdvance(QString::fromLatin1(handlerName(handler))));
+    const int legendLines =
+        static_cast<int>(std::max<qsizetype>(handlersShown(layout_).size(), markKeys().size()));
+    const double width = std::max({left_ + static_cast<double>(layout_.columns.size()) * column_,
+                                   margin + metrics.horizontalAdvance(boundsText(layout_)),
+                                   margin + 5.5 * line_ + handlersWidth + legendWidth}) +
+                         margin;
+    size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
+}
+
+double ChartPicture::rowTop(int depth) const
+{
+    return top_ + (std::max(1, layout_.depths) - 1 - depth) * row_;
+}
+
+QRectF ChartPicture::columnRect(int column) const
+{
+    return QRectF(left_ + column * column_, top_, column_, marks_ + 1.5 * line_ - top_);
+}
+
+QRectF ChartPicture::barRect(int bar) const
+{
+    const ChartBar &b = layout_.bars.at(bar);
+    const double top = rowTop(b.depth) + line_;
+    return QRectF(left_ + b.firstColumn * column_ + 1, top,
+                  (b.lastColumn - b.firstColumn + 1) * column_ - 2, 0.8 * line_);
+}
+
+double ChartPicture::labelRoom(int bar) const
+{
+    const ChartBar &b = layout_.bars.at(bar);
+    double right = size_.width();
+    for (const ChartBar &other : layout_.bars) {
+        if (other.depth == b.depth && other.firstColumn > b.firstColumn)
+            right = std::min(right, left_ + other.firstColumn * column_);
+    }
+    return right - (left_ + b.firstColumn * column_) - line_ / 4;
+}
+
+std::optional<int> ChartPicture::stepAt(const QPointF &point) const
+{
+    if (point.x() < left_ || point.y() < top_ || point.y() > marks_ + 1.5 * line_)
+        return std::nullopt;
+    const auto column = static_cast<qsizetype>((point.x() - left_) / column_);
+    if (column >= layout_.columns.size())
+        return std::nullopt;
+    return layout_.columns.at(column).step;
+}
+
+void ChartPicture::paint(QPainter &painter, int currentStep) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font_);
+    painter.fillRect(QRectF(QPointF(0, 0), size_), palette_.color(QPalette::Window));
+
+    const int current = layout_.columnAtOrBefore(currentStep);
+    if (current >= 0) {
+        const QColor cursor = chartCursorColour(palette_);
+        QColor band = cursor;
+        band.setAlphaF(0.18f);
+        const QRectF rect = columnRect(current);
+        painter.fillRect(rect, band);
+        painter.setPen(QPen(cursor, std::max(2.0, line_ / 8)));
+        painter.drawRect(rect);
+        painter.setBrush(cursor);
+        const QPointF tip(rect.center().x(), rect.top() - line_ / 8);
+        painter.drawPolygon(QPolygonF{tip, tip + QPointF(-line_ / 3, -line_ / 2),
+                                      tip + QPointF(line_ / 3, -line_ / 2)});
+        painter.setBrush(Qt::NoBrush);
+    }
+    paintHeader(painter);
+    paintBars(painter);
+    paintMarks(painter);
+    paintLegend(painter);
+    painter.restore();
+}
+
+void ChartPicture::paintHeader(QPainter &painter) const
+{
+    const QColor text = textColour(palette_);
+    painter.setPen(text);
+    const double margin = line_ / 2;
+    painter.drawText(QRectF(margin, margin, size_.width() - 2 * margin, line_),
+                     Qt::AlignLeft | Qt::AlignVCenter, boundsText(layout_));
+    if (layout_.bars.isEmpty()) {
+        painter.drawText(QRectF(left_, top_, size_.width() - left_, row_),
+                         Qt::AlignLeft | Qt::AlignVCenter, Words::tr("No handler ran."));
+        return;
+    }
+    // The nesting depth of each row, counted from 1 as the trace's totals do.
+    for (int depth = 0; depth < layout_.depths; ++depth)
+        painter.drawText(QRectF(margin, rowTop(depth) + line_, left_ - 2 * margin, line_),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(depth + 1));
+}
+
+void ChartPicture::paintBars(QPainter &painter) const
+{
+    const QColor text = textColour(palette_);
+    const QFontMetricsF metrics(font_);
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const ChartBar &bar = layout_.bars.at(i);
+        const QRectF rect = barRect(i);
+        paintBarShape(painter, rect, bar.handler, palette_, line_ / 3);
+        painter.setPen(text);
+        const double room = labelRoom(i);
+        painter.drawText(QRectF(rect.left(), rect.top() - line_, room, line_),
+                         Qt::AlignLeft | Qt::AlignBottom,
+                         metrics.elidedText(bar.label, Qt::ElideRight, room));
+    }
+}
+
+void ChartPicture::paintMarks(QPainter &painter) const
+{
+    const QColor colour = chartMarkColour(palette_);
+    for (int i = 0; i < layout_.columns.size(); ++i) {
+        const QRectF rect = columnRect(i);
+        paintMark(painter, layout_.columns.at(i), QPointF(rect.center().x(), marks_ + line_ * 0.9),
+                  line_ * 0.8, colour);
+    }
+}
+
+void ChartPicture::paintLegend(QPainter &painter) const
+{
+    const QColor text = textColour(palette_);
+    const double margin = line_ / 2;
+    const double step = line_ * 1.2;
+    double y = legend_;
+    double keysLeft = margin;
+    const QFontMetricsF metrics(font_);
+    for (const Handler handler : handlersShown(layout_)) {
+        const QString name = QString::fromLatin1(handlerName(handler));
+        paintBarShape(painter, QRectF(margin, y + line_ * 0.15, 2 * line_, line_ * 0.7), handler,
+                      palette_, line_ / 3);
+        painter.setPen(text);
+        painter.drawText(QRectF(margin + 2.5 * line_, y, size_.width(), line_),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        keysLeft = std::max(keysLeft, margin + 2.5 * line_ + metrics.horizontalAdvance(name));
+        y += step;
+    }
+    if (keysLeft > margin)
+        keysLeft += 1.5 * line_;
+    y = legend_;
+    for (const MarkKey &key : markKeys()) {
+        paintMark(painter, key.column, QPointF(keysLeft + line_ / 2, y + line_ / 2), line_ * 0.8,
+                  chartMarkColour(palette_));
+        painter.setPen(text);
+        painter.drawText(QRectF(keysLeft + 1.5 * line_, y, size_.width(), line_),
+                         Qt::AlignLeft | Qt::AlignVCenter, key.text);
+        y += step;
+    }
+}
+
+void paintChart(QPainter &painter, const ChartLayout &layout, const QFont &font,
+                const QPalette &palette, int currentStep)
+{
+    ChartPicture(layout, font, palette).paint(painter, currentStep);
+}

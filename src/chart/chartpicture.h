@@ -1,0 +1,71 @@
+// The chart of one event drawn: time runs left to right, one column per step,
+// each handler run a bar at the height of its nesting, so re-entry shows as a
+// tower. Sizes come from a font, colours from a palette, so the same picture
+// serves the window at any zoom, a dark desk and an exported slide.
+#pragma once
+
+#include "form/handlertrace.h"
+#include "recorder/chartlayout.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRectF>
+#include <QSizeF>
+#include <optional>
+
+class QPainter;
+
+// The least contrast of bars, marks and text against the background.
+inline constexpr double chartContrast = 3.0;
+
+// A handler's colour on this palette's window: its own hue, darkened or
+// lightened until it stands out by chartContrast. The pattern pairs with it so
+// that the handlers differ without the colour too.
+QColor handlerColour(Handler handler, const QPalette &palette);
+Qt::BrushStyle handlerPattern(Handler handler);
+// The colour of the current step's mark and of the column marks.
+QColor chartMarkColour(const QPalette &palette);
+QColor chartCursorColour(const QPalette &palette);
+
+class ChartPicture
+{
+public:
+    ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette);
+
+    QSizeF size() const { return size_; }
+    // Paints at (0, 0) in size(), on the palette's window colour, the column of
+    // currentStep (see ChartLayout::columnAtOrBefore) marked.
+    void paint(QPainter &painter, int currentStep) const;
+
+    // The step of the column under point, or none outside the columns.
+    std::optional<int> stepAt(const QPointF &point) const;
+    QRectF columnRect(int column) const;
+    QRectF barRect(int bar) const;
+
+private:
+    double rowTop(int depth) const;
+    // How far right the label of a bar may reach: to the next bar at its depth.
+    double labelRoom(int bar) const;
+    void paintHeader(QPainter &painter) const;
+    void paintBars(QPainter &painter) const;
+    void paintMarks(QPainter &painter) const;
+    void paintLegend(QPainter &painter) const;
+
+    ChartLayout layout_;
+    QFont font_;
+    QPalette palette_;
+    double line_ = 0;   // the font's line height
+    double column_ = 0; // width of a column
+    double left_ = 0;   // where the first column starts
+    double top_ = 0;    // where the top row starts
+    double row_ = 0;    // height of one depth: label above, bar below
+    double marks_ = 0;  // top of the strip of column marks
+    double legend_ = 0; // top of the legend
+    QSizeF size_;
+};
+
+// The chart of an event onto any painter, in size ChartPicture::size().
+void paintChart(QPainter &painter, const ChartLayout &layout, const QFont &font,
+                const QPalette &palette, int currentStep);
