@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include "util/windowpair.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -30,6 +32,9 @@ void keepOnScreen(QWidget &window)
     QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
         screen = window.screen();
-    if (screen)
-        window.move(fittedPosition(frame, screen->availableGeometry()));
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect fitted(fittedPosition(frame, available), frame.size());
+    window.move(insideInDevicePixels(fitted, available, screen->devicePixelRatio()).topLeft());
 }

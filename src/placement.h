@@ -15,5 +15,6 @@ QPoint fittedPosition(const QRect &frame, const QRect &available);
 
 // Moves a window that is about to be shown onto the free area of the screen
 // that holds its top-left corner, by fittedPosition. Positions are logical
-// pixels, so a scale factor that makes the screen smaller is taken into account.
+// pixels, so a scale factor that makes the screen smaller is taken into account;
+// at a fractional one the frame also ends inside in device pixels.
 void keepOnScreen(QWidget &window);

@@ -2,7 +2,6 @@
 
 #include "chain/bittextpath.h"
 #include "chain/eventtree.h"
-#include "chain/placement.h"
 #include "chain/recordpanel.h"
 #include "chain/scriptfile.h"
 #include "chain/scriptwords.h"
@@ -11,6 +10,7 @@
 #include "chain/tracelines.h"
 #include "controls/edit.h"
 #include "menue.h"
+#include "util/windowpair.h"
 
 #include <QBoxLayout>
 #include <QClipboard>
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 
 namespace
@@ -105,9 +106,20 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(copy_);
     buttons->addWidget(save_);
+    // The parts scroll where the screen leaves less room than they need; side
+    // by side or one above the other as placeBesideMainWindow() finds room.
+    splitter->setObjectName(QStringLiteral("parts"));
+    auto *content = new QWidget(this);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(splitter, 1);
+    contentLayout->addLayout(buttons);
+    auto *parts = new QScrollArea(this);
+    parts->setWidgetResizable(true);
+    parts->setFrameShape(QFrame::NoFrame);
+    parts->setWidget(content);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0); // the parts' own
+    layout->addWidget(parts);
 
     history_->setObjectName(QStringLiteral("history"));
     tree_->setObjectName(QStringLiteral("chainTree"));
@@ -143,11 +155,26 @@ void ChainView::placeBesideMainWindow()
     if (!screen)
         screen = window_.screen();
     const QRect available = screen->availableGeometry();
-    const QSize wanted = wantedSize.expandedTo(sizeHint()).grownBy(margins);
-    const QSize minimum = minimumSizeHint().grownBy(margins);
-    const QRect place = besideWindow(frame, available, wanted, minimum);
-    resize(place.size().shrunkBy(margins));
-    move(place.topLeft()); // a window's position is that of its frame
+
+    // The frame that shows the parts without scrolling, side by side or one
+    // above the other; the least is this window's own minimum, scrolling.
+    auto *splitter = findChild<QSplitter *>(QStringLiteral("parts"));
+    const auto unscrolled = [&](Qt::Orientation orientation) {
+        splitter->setOrientation(orientation);
+        return splitter->parentWidget()->minimumSizeHint().grownBy(margins);
+    };
+    const QSize wide = unscrolled(Qt::Horizontal);
+    const QSize narrow = unscrolled(Qt::Vertical);
+    const QSize least = minimumSizeHint().grownBy(margins);
+    const QSize wanted = wantedSize.grownBy(margins).expandedTo(wide);
+    const WindowPair pair = placeWindowPair(frame, available, wanted, {wide, narrow, least},
+                                            screen->devicePixelRatio());
+
+    splitter->setOrientation(pair.form == 0 ? Qt::Horizontal : Qt::Vertical);
+    if (pair.main.topLeft() != frame.topLeft())
+        window_.move(pair.main.topLeft()); // only where both cannot fit otherwise
+    resize(pair.companion.size().shrunkBy(margins));
+    move(pair.companion.topLeft()); // a window's position is that of its frame
 }
 
 QString ChainView::eventText(int index) const

@@ -3,7 +3,8 @@
 // with its totals, and the events since the start; it steps through an event
 // one write at a time, copies an event's trace, saves the events as a script
 // for varianter-trace, and resets the main window to its start state. It only
-// watches the main window; Reset is the one thing it does to it.
+// watches the main window; Reset is the one thing it does to it, besides
+// moving it where both windows fit on the screen only so.
 #pragma once
 
 #include "chain/chainevent.h"
@@ -30,7 +31,9 @@ public:
     explicit ChainView(TVRekord &window, QWidget *parent = nullptr);
     ~ChainView() override;
 
-    // Beside the main window on its screen, never over it.
+    // Beside the main window on its screen, never over it, by
+    // placeWindowPair(): side by side or one above the other, scrolling where
+    // the room is short. Moves the main window where both fit only so.
     void placeBesideMainWindow();
 
     int eventCount() const { return static_cast<int>(events_.size()); }
