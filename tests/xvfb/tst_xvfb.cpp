@@ -138,6 +138,8 @@ private slots:
     void placement_data();
     void placement();
     void explainOpensTheChainViewBeside();
+    void explainPlacesBothOnTheScreen_data();
+    void explainPlacesBothOnTheScreen();
     void commandLine_data();
     void commandLine();
 };
@@ -307,6 +309,58 @@ void XvfbTest::explainOpensTheChainViewBeside()
     QVERIFY(sendDeleteWindow(window));
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void XvfbTest::explainPlacesBothOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("zoom");
+    // Zoom 4 is left out: the main window alone is larger than these screens.
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const char *zoom : {"1", "1.5", "2"})
+            QTest::addRow("%dx%d at %s", screen.width(), screen.height(), zoom) << screen << zoom;
+    }
+}
+
+// With --explain at every zoom a class uses, both windows wholly on the
+// screen, in its pixels, and apart.
+void XvfbTest::explainPlacesBothOnTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, zoom);
+    // One server size per test run (see CMakeLists.txt).
+    if (QGuiApplication::primaryScreen()->size() != screen)
+        QSKIP("a row for another screen size");
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {QStringLiteral("--explain"), QStringLiteral("--zoom"), zoom});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 window = 0;
+    quint32 view = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (window = mappedWindow()) != 0 && (view = mappedWindow(chainViewTitle)) != 0, 10000);
+
+    const QRect area(QPoint(0, 0), screen);
+    const QRect main = windowArea(window);
+    const QRect beside = windowArea(view);
+    const auto where = [&] {
+        return QStringLiteral("main %1,%2 %3x%4, chain view %5,%6 %7x%8")
+            .arg(main.x())
+            .arg(main.y())
+            .arg(main.width())
+            .arg(main.height())
+            .arg(beside.x())
+            .arg(beside.y())
+            .arg(beside.width())
+            .arg(beside.height());
+    };
+    QVERIFY2(area.contains(main) && area.contains(beside), qPrintable(where()));
+    QVERIFY2(!beside.intersects(main), qPrintable(where()));
+
+    QVERIFY(sendDeleteWindow(window));
+    QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
 }
 
