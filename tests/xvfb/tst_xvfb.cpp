@@ -316,10 +316,15 @@ void XvfbTest::explainPlacesBothOnTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("locale"); // the German chain view is wider
     // Zoom 4 is left out: the main window alone is larger than these screens.
     for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
-        for (const char *zoom : {"1", "1.5", "2"})
-            QTest::addRow("%dx%d at %s", screen.width(), screen.height(), zoom) << screen << zoom;
+        for (const char *zoom : {"1", "1.5", "2"}) {
+            for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+                QTest::addRow("%dx%d at %s, %s", screen.width(), screen.height(), zoom, locale)
+                    << screen << zoom << locale;
+            }
+        }
     }
 }
 
@@ -329,18 +334,25 @@ void XvfbTest::explainPlacesBothOnTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, zoom);
+    QFETCH(QString, locale);
     // One server size per test run (see CMakeLists.txt).
     if (QGuiApplication::primaryScreen()->size() != screen)
         QSKIP("a row for another screen size");
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
     process.start(program, {QStringLiteral("--explain"), QStringLiteral("--zoom"), zoom});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     quint32 window = 0;
     quint32 view = 0;
+    const QString viewTitle = locale.startsWith(QLatin1String("de"))
+                                  ? QStringLiteral("Kette der Ereignisse — varianter Record")
+                                  : chainViewTitle;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (window = mappedWindow()) != 0 && (view = mappedWindow(chainViewTitle)) != 0, 10000);
+        (window = mappedWindow()) != 0 && (view = mappedWindow(viewTitle)) != 0, 10000);
 
     const QRect area(QPoint(0, 0), screen);
     const QRect main = windowArea(window);
