@@ -18,8 +18,9 @@ bool fits(const WindowPair &pair, const QRect &available)
            !pair.main.intersects(pair.companion);
 }
 
-// The least move of main, within the area, that leaves room for a companion
-// of the size least on each side in turn; the moves that can.
+// For each side in turn, the least move of main that leaves room there for a
+// companion of the size least; whether both then lie on the area is fits()'s
+// to say.
 QList<QRect> roomMadeFor(const QRect &main, const QRect &available, QSize least)
 {
     QList<QRect> moved;
