@@ -27,6 +27,10 @@ UserEvent eventNamed(const QString &name)
 {
     if (name == QLatin1String("tick blau"))
         return {.type = UserEvent::Type::Toggle, .index = coBlau};
+    if (name == QLatin1String("click Blau"))
+        return {.type = UserEvent::Type::ClickColour, .index = coBlau};
+    if (name == QLatin1String("click True"))
+        return {.type = UserEvent::Type::ClickBoolean, .index = 1};
     return {.type = UserEvent::Type::Edit, .text = name.section(u' ', 1)};
 }
 
@@ -288,6 +292,15 @@ void ChainLogicTest::reasons_data()
     QTest::newRow("tick blau: 4 is no colour")
         << "tick blau"
         << "sets RaGrType to none (-1)" << 0 << u << "100" << 4 << 4 << "4 is no colour (0–3)";
+    QTest::newRow("click Blau: RaGrTypeClick reads item 2")
+        << "click Blau"
+        << "sets EdBit to \"10\"" << 0 << "RaGrTypeClick"
+        << "Blau" << 2 << 2
+        << "reads RaGrType: Blau (item 2), so Payload 2; writes it as bits: EdBit to \"10\"";
+    QTest::newRow("click True: RaGrBooleanClick reads item 1")
+        << "click True"
+        << "sets EdBit to \"1\"" << 0 << "RaGrBooleanClick"
+        << "True" << 1 << 1 << "reads RaGrBoolean: True (item 1), so Payload 1";
     QTest::newRow("0a01: cleaned") << "edit 0a01"
                                    << "sets EdBit to \"0001\"" << 0 << "EdBitChange"
                                    << "0a01" << -1 << -1 << "EdBit to \"0001\"";
