@@ -253,6 +253,12 @@ void XvfbTest::placement_data()
         << QSize(1024, 768) << QByteArray("1.25") << QRect(474, 400, 550, 368); // into the corner
     QTest::newRow("1024x768 at 2")
         << QSize(1024, 768) << QByteArray("2") << QRect(144, 180, 880, 588);
+    // At a fractional scale the right edge in the server's pixels: 471 logical
+    // pixels would start at 706.5, rounded to 707, and end one past the screen.
+    QTest::newRow("1024x768 at 1.5")
+        << QSize(1024, 768) << QByteArray("1.5") << QRect(363, 327, 660, 441);
+    QTest::newRow("1366x768 at 1.5")
+        << QSize(1366, 768) << QByteArray("1.5") << QRect(705, 327, 660, 441);
 }
 
 void XvfbTest::placement()
