@@ -179,6 +179,39 @@
         <source>--zoom &apos;%1&apos; is refused: the factor is a number from %2 to %3 in steps of %4</source>
         <translation>--zoom &apos;%1&apos; wird abgelehnt: der Faktor ist eine Zahl von %2 bis %3 in Schritten von %4</translation>
     </message>
+    <message>
+        <source>
+Examples:
+  varianter                     the window alone
+  varianter --explain           with the chain view beside it
+  varianter --zoom 2 --explain  twice as large, for a projector
+  varianter-trace &apos;edit 0101&apos;   the same chain in a terminal
+
+Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT
+or SIGHUP) and after --help or --version; 1 when the program cannot
+start (no display, a scale setting out of range), for an unknown option
+or a missing value; 2 for a zoom factor that is not one of the factors
+or an argument that is no option.
+
+The manual: man varianter; the trace tool&apos;s: man varianter-trace.
+</source>
+        <translation>
+Beispiele:
+  varianter                     nur das Fenster
+  varianter --explain           mit der Ereigniskette daneben
+  varianter --zoom 2 --explain  doppelt so groß, für einen Beamer
+  varianter-trace &apos;edit 0101&apos;   dieselbe Kette im Terminal
+
+Rückgabewert: 0, wenn das Fenster geschlossen wurde (auch bei SIGTERM,
+SIGINT oder SIGHUP) und nach --help oder --version; 1, wenn das Programm
+nicht starten kann (keine Anzeige, eine Skalierung außerhalb des Bereichs),
+bei einer unbekannten Option oder einem fehlenden Wert; 2 bei einem
+Zoomfaktor, der keiner der Faktoren ist, oder einem Argument, das keine
+Option ist.
+
+Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
+</translation>
+    </message>
 </context>
 <context>
     <name>DisplaySettings</name>
@@ -442,6 +475,13 @@ Ereignis).
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Your guess, the text after this event: </source>
@@ -654,6 +694,73 @@ Ereignis).
     <message>
         <source>%1 states, %2 transitions (%3 stay in their state); at most %4 handler runs and nesting %5 deep for one event</source>
         <translation>%1 Zustände, %2 Übergänge (%3 bleiben in ihrem Zustand); höchstens %4 Handler-Läufe und Schachtelung %5 tief für ein Ereignis</translation>
+    </message>
+</context>
+<context>
+    <name>StepReason</name>
+    <message>
+        <source>reads &quot;%1&quot; as %2; %2 is a colour (0–3), so Payload %2 = %3 and RaGrType to %3</source>
+        <translation>liest &quot;%1&quot; als %2; %2 ist eine Farbe (0–3), also Payload %2 = %3 und RaGrType auf %3</translation>
+    </message>
+    <message>
+        <source>reads &quot;%1&quot; as %2; %2 is no colour (0–3), so Payload 4 = no colour and RaGrType to none</source>
+        <translation>liest &quot;%1&quot; als %2; %2 ist keine Farbe (0–3), also Payload 4 = keine Farbe und RaGrType auf keines</translation>
+    </message>
+    <message>
+        <source>Payload is 0 after the colour step and the runs it set off, so False: Payload 0 and RaGrBoolean to False</source>
+        <translation>Payload ist 0 nach dem Farbschritt und den Aufrufen, die er auslöste, also False: Payload 0 und RaGrBoolean auf False</translation>
+    </message>
+    <message>
+        <source>Payload is %1 after the colour step and the runs it set off, not 0, so True: Payload 1 and RaGrBoolean to True</source>
+        <translation>Payload ist %1 nach dem Farbschritt und den Aufrufen, die er auslöste, nicht 0, also True: Payload 1 und RaGrBoolean auf True</translation>
+    </message>
+    <message>
+        <source>the boxes are set from &quot;%1&quot;, read as &quot;%2&quot;, starting from the empty set: Payload 0</source>
+        <translation>die Kästchen werden aus &quot;%1&quot; gesetzt, gelesen als &quot;%2&quot;, beginnend mit der leeren Menge: Payload 0</translation>
+    </message>
+    <message>
+        <source>the ticked boxes so far give Payload %1 = %2</source>
+        <translation>die bisher angekreuzten Kästchen ergeben Payload %1 = %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, read as &quot;%2&quot;: the digit for %3 is 0, so %4 unticked</source>
+        <translation>&quot;%1&quot;, gelesen als &quot;%2&quot;: die Ziffer für %3 ist 0, also %4 nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, read as &quot;%2&quot;: the digit for %3 is %4, so %5 ticked and %3 added to Payload</source>
+        <translation>&quot;%1&quot;, gelesen als &quot;%2&quot;: die Ziffer für %3 ist %4, also %5 angekreuzt und %3 zu Payload hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 starts; EdBit holds &quot;%2&quot;</source>
+        <translation>%1 beginnt; EdBit enthält &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 ends; EdBit holds &quot;%2&quot;</source>
+        <translation>%1 endet; EdBit enthält &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>reads &quot;%1&quot;: only 0 and 1, so EdBit keeps &quot;%1&quot;</source>
+        <translation>liest &quot;%1&quot;: nur 0 und 1, also behält EdBit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>reads &quot;%1&quot;: each character but 0 and 1 becomes 0, so EdBit to &quot;%2&quot;</source>
+        <translation>liest &quot;%1&quot;: jedes Zeichen außer 0 und 1 wird 0, also EdBit auf &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>reads RaGrBoolean: %1 (item %2), so Payload %3; writes %2 as bits: EdBit to &quot;%4&quot;</source>
+        <translation>liest RaGrBoolean: %1 (Eintrag %2), also Payload %3; schreibt %2 als Bits: EdBit auf &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>reads RaGrType: %1 (item %2), so Payload %3; writes it as bits: EdBit to &quot;%4&quot;</source>
+        <translation>liest RaGrType: %1 (Eintrag %2), also Payload %3; schreibt es als Bits: EdBit auf &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>reads the four boxes: none ticked, so Payload 0 = the empty set; writes it as bits: EdBit to &quot;0&quot;</source>
+        <translation>liest die vier Kästchen: keines angekreuzt, also Payload 0 = die leere Menge; schreibt es als Bits: EdBit auf &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>reads the four boxes: %1 ticked, so Payload %2 = %3; writes it as bits, rot last: EdBit to &quot;%4&quot;</source>
+        <translation>liest die vier Kästchen: %1 angekreuzt, also Payload %2 = %3; schreibt es als Bits, rot zuletzt: EdBit auf &quot;%4&quot;</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 
 namespace
@@ -103,9 +105,20 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(copy_);
     buttons->addWidget(save_);
+    // The parts scroll where the screen leaves less room than they need; side
+    // by side or one above the other as placeBesideMainWindow() finds room.
+    splitter->setObjectName(QStringLiteral("parts"));
+    auto *content = new QWidget(this);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(splitter, 1);
+    contentLayout->addLayout(buttons);
+    auto *parts = new QScrollArea(this);
+    parts->setWidgetResizable(true);
+    parts->setFrameShape(QFrame::NoFrame);
+    parts->setWidget(content);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0); // the parts' own
+    layout->addWidget(parts);
 
     history_->setObjectName(QStringLiteral("history"));
     tree_->setObjectName(QStringLiteral("chainTree"));
@@ -139,13 +152,34 @@ ChainView *openChainView(TVRekord &window)
     // the best guess.
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QSize wanted = wantedSize.expandedTo(view->sizeHint()).grownBy(margins);
-    const QSize minimum = view->minimumSizeHint().grownBy(margins);
-    const QRect place = besideWindow(frame, availableArea(window), wanted, minimum);
-    view->resize(place.size().shrunkBy(margins));
-    view->move(place.topLeft()); // a window's position is that of its frame
+    view->placeBeside(frame, margins);
     view->show();
     return view;
+}
+
+void ChainView::placeBeside(const QRect &frame, const QMargins &margins)
+{
+    // The frame that shows the parts without scrolling, side by side or one
+    // above the other; the least is this window's own minimum, scrolling.
+    auto *splitter = findChild<QSplitter *>(QStringLiteral("parts"));
+    const auto unscrolled = [&](Qt::Orientation orientation) {
+        splitter->setOrientation(orientation);
+        return splitter->parentWidget()->minimumSizeHint().grownBy(margins);
+    };
+    const QSize wide = unscrolled(Qt::Horizontal);
+    const QSize narrow = unscrolled(Qt::Vertical);
+    const QSize least = minimumSizeHint().grownBy(margins);
+    const QSize wanted = wantedSize.grownBy(margins).expandedTo(wide);
+    const QScreen *screen = screenOf(window_);
+    const WindowPair pair =
+        placeWindowPair(frame, screen ? screen->availableGeometry() : QRect(), wanted,
+                        {wide, narrow, least}, screen ? screen->devicePixelRatio() : 1);
+
+    splitter->setOrientation(pair.form == 0 ? Qt::Horizontal : Qt::Vertical);
+    if (pair.main.topLeft() != frame.topLeft())
+        window_.move(pair.main.topLeft()); // only where both cannot fit otherwise
+    resize(pair.companion.size().shrunkBy(margins));
+    move(pair.companion.topLeft()); // a window's position is that of its frame
 }
 
 QString ChainView::eventText(int index) const

@@ -3,7 +3,8 @@
 // with its totals, and the events since the start; it steps through an event
 // one write at a time, copies an event's trace, saves the events as a script
 // for varianter-trace, and resets the main window to its start state. It only
-// watches the main window; Reset is the one thing it does to it.
+// watches the main window; Reset is the one thing it does to it, besides
+// moving it where both windows fit on the screen only so.
 #pragma once
 
 #include "form/viewstate.h"
@@ -46,6 +47,12 @@ public slots:
     void saveEvents();
 
 private:
+    friend ChainView *openChainView(TVRekord &window);
+    // Beside the main window's frame on its screen, never over it, by
+    // placeWindowPair(): side by side or one above the other, scrolling where
+    // the room is short. Moves the main window where both fit only so.
+    // margins: the window frame's, as the main window's shows them.
+    void placeBeside(const QRect &frame, const QMargins &margins);
     void addEvent(const ChainEvent &event);
     void showSelectedEvent();
     void markStep(int step);

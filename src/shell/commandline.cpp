@@ -24,6 +24,25 @@ constexpr int exitBadUsage = 2;
     std::exit(exitBadUsage);
 }
 
+// After the options in --help: what the manual page says first.
+QString helpEnd()
+{
+    return Words::tr("\n"
+                     "Examples:\n"
+                     "  varianter                     the window alone\n"
+                     "  varianter --explain           with the chain view beside it\n"
+                     "  varianter --zoom 2 --explain  twice as large, for a projector\n"
+                     "  varianter-trace 'edit 0101'   the same chain in a terminal\n"
+                     "\n"
+                     "Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT\n"
+                     "or SIGHUP) and after --help or --version; 1 when the program cannot\n"
+                     "start (no display, a scale setting out of range), for an unknown option\n"
+                     "or a missing value; 2 for a zoom factor that is not one of the factors\n"
+                     "or an argument that is no option.\n"
+                     "\n"
+                     "The manual: man varianter; the trace tool's: man varianter-trace.\n");
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QCoreApplication &app)
@@ -31,7 +50,15 @@ CommandLine readCommandLine(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Words::tr("One byte of a variant record, read as bits, Boolean, enumeration and set."));
-    parser.addHelpOption();
+    // Not addHelpOption(): its --help-all lists Qt's own options, which mean
+    // nothing here (--qmljsdebugger), and its --help ends with the options.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp); // kept as a synonym
+    parser.addOption(helpAll);
     parser.addVersionOption();
     const QCommandLineOption explain(
         QStringLiteral("explain"),
@@ -44,6 +71,10 @@ CommandLine readCommandLine(const QCoreApplication &app)
         Words::tr("factor"));
     parser.addOption(zoom);
     parser.process(app);
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
+        std::fputs(qPrintable(parser.helpText() + helpEnd()), stdout);
+        std::exit(0);
+    }
 
     if (!parser.positionalArguments().isEmpty())
         failUsage(Words::tr("unexpected argument '%1' (see --help)")

@@ -152,6 +152,20 @@ void LanguageTest::commandLineFollowsTheLocale_data()
         << QStringList{"Aufruf: ", "Optionen:",
                        "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                        "  --zoom <faktor>  Alles <faktor>-mal so groß zeigen, für einen Beamer:"};
+    // After the options, as varianter-trace's help: examples, exit statuses, manual pages.
+    QTest::newRow("varianter --help ends with examples, C")
+        << varianter << c << QStringList{"--help"} << 0
+        << QStringList{
+               "Examples:", "  varianter --zoom 2 --explain  twice as large, for a projector",
+               "Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT",
+               "The manual: man varianter; the trace tool's: man varianter-trace."};
+    QTest::newRow("varianter --help ends with examples, German")
+        << varianter << german << QStringList{"--help"} << 0
+        << QStringList{
+               "Beispiele:", "  varianter --zoom 2 --explain  doppelt so groß, für einen Beamer",
+               "Rückgabewert: 0, wenn das Fenster geschlossen wurde (auch bei SIGTERM,",
+               "Das Handbuch: man varianter; das des Ablaufwerkzeugs: man "
+               "varianter-trace."};
     QTest::newRow("varianter bad zoom, C")
         << varianter << c << QStringList{"--zoom", "5"} << 2
         << QStringList{"varianter: --zoom '5' is refused: the factor is a number from 1 to 4 "

@@ -138,6 +138,8 @@ private slots:
     void placement_data();
     void placement();
     void explainOpensTheChainViewBeside();
+    void explainPlacesBothOnTheScreen_data();
+    void explainPlacesBothOnTheScreen();
     void commandLine_data();
     void commandLine();
 };
@@ -251,6 +253,12 @@ void XvfbTest::placement_data()
         << QSize(1024, 768) << QByteArray("1.25") << QRect(474, 400, 550, 368); // into the corner
     QTest::newRow("1024x768 at 2")
         << QSize(1024, 768) << QByteArray("2") << QRect(144, 180, 880, 588);
+    // At a fractional scale the right edge in the server's pixels: 471 logical
+    // pixels would start at 706.5, rounded to 707, and end one past the screen.
+    QTest::newRow("1024x768 at 1.5")
+        << QSize(1024, 768) << QByteArray("1.5") << QRect(363, 327, 660, 441);
+    QTest::newRow("1366x768 at 1.5")
+        << QSize(1366, 768) << QByteArray("1.5") << QRect(705, 327, 660, 441);
 }
 
 void XvfbTest::placement()
@@ -310,6 +318,70 @@ void XvfbTest::explainOpensTheChainViewBeside()
     QCOMPARE(process.exitCode(), 0);
 }
 
+void XvfbTest::explainPlacesBothOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("locale"); // the German chain view is wider
+    // Zoom 4 is left out: the main window alone is larger than these screens.
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const char *zoom : {"1", "1.5", "2"}) {
+            for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+                QTest::addRow("%dx%d at %s, %s", screen.width(), screen.height(), zoom, locale)
+                    << screen << zoom << locale;
+            }
+        }
+    }
+}
+
+// With --explain at every zoom a class uses, both windows wholly on the
+// screen, in its pixels, and apart.
+void XvfbTest::explainPlacesBothOnTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, zoom);
+    QFETCH(QString, locale);
+    // One server size per test run (see CMakeLists.txt).
+    if (QGuiApplication::primaryScreen()->size() != screen)
+        QSKIP("a row for another screen size");
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(program, {QStringLiteral("--explain"), QStringLiteral("--zoom"), zoom});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    quint32 window = 0;
+    quint32 view = 0;
+    const QString viewTitle = locale.startsWith(QLatin1String("de"))
+                                  ? QStringLiteral("Kette der Ereignisse — varianter Record")
+                                  : chainViewTitle;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (window = mappedWindow()) != 0 && (view = mappedWindow(viewTitle)) != 0, 10000);
+
+    const QRect area(QPoint(0, 0), screen);
+    const QRect main = windowArea(window);
+    const QRect beside = windowArea(view);
+    const auto where = [&] {
+        return QStringLiteral("main %1,%2 %3x%4, chain view %5,%6 %7x%8")
+            .arg(main.x())
+            .arg(main.y())
+            .arg(main.width())
+            .arg(main.height())
+            .arg(beside.x())
+            .arg(beside.y())
+            .arg(beside.width())
+            .arg(beside.height());
+    };
+    QVERIFY2(area.contains(main) && area.contains(beside), qPrintable(where()));
+    QVERIFY2(!beside.intersects(main), qPrintable(where()));
+
+    QVERIFY(sendDeleteWindow(window));
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
 void XvfbTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -324,6 +396,11 @@ void XvfbTest::commandLine_data()
     const QString refused = QStringLiteral("varianter: --zoom '%1' is refused: the factor is a "
                                            "number from 1 to 4 in steps of 0.25\n");
     QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << QRect() << 0 << help << "";
+    // The same help: Qt's own options (--qmljsdebugger) mean nothing here.
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList{} << QRect() << 0
+                                << "(?s)^(?!.*qmljsdebugger)Usage: \\S*varianter "
+                                   "\\[options\\]\n.*\nExamples:\n"
+                                << "";
     QTest::newRow("--help without a display")
         << QStringList{"--help"} << QStringList{"DISPLAY="} << QRect() << 0 << help << "";
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << QRect() << 0
