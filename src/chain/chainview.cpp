@@ -11,6 +11,7 @@
 #include "chain/tracelines.h"
 #include "controls/edit.h"
 #include "menue.h"
+#include "util/filewriter.h"
 
 #include <QBoxLayout>
 #include <QClipboard>
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 
@@ -163,14 +163,9 @@ QString ChainView::scriptText() const
     return ::scriptText(events_);
 }
 
-bool ChainView::saveScript(const QString &fileName, QString *error) const
+QString ChainView::saveScript(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) &&
-        file.write(scriptText().toUtf8()) >= 0 && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return writeFile(fileName, scriptText().toUtf8());
 }
 
 void ChainView::reset()
@@ -199,11 +194,8 @@ void ChainView::saveEvents()
                                      tr("Scripts for varianter-trace (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    QString error;
-    if (!saveScript(fileName, &error))
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+    if (const QString error = saveScript(fileName); !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tr("The events are not saved: %1").arg(error));
 }
 
 void ChainView::addEvent(const ChainEvent &event)

@@ -39,7 +39,9 @@ public:
     QString eventText(int index) const;
     // Every event in the script words of varianter-trace, traces as comments.
     QString scriptText() const;
-    bool saveScript(const QString &fileName, QString *error) const;
+    // Writes scriptText() with writeFile(): the one message for an error, or an
+    // empty string.
+    QString saveScript(const QString &fileName) const;
 
 public slots:
     // The main window back to its start state without running a handler; the

@@ -281,8 +281,8 @@ void ChainViewTest::savedScriptReplaysToTheSameStates()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("events.txt"));
-    QString error;
-    QVERIFY2(view_->saveScript(file, &error), qPrintable(error));
+    const QString error = view_->saveScript(file);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const Run quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
     QCOMPARE(quiet.exitCode, 0);

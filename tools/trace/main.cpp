@@ -19,6 +19,8 @@
 #include "statemap.h"
 #include "toolfailure.h"
 #include "translations.h"
+#include "util/filewriter.h"
+#include "util/standardstreams.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -201,8 +203,10 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
     if (options.dotFile.isEmpty())
         return;
     out.flush(); // first, when the map goes where standard output goes
-    const QString error =
-        writeFile(options.dotFile, [&map](QTextStream &dot) { writeDot(map, dot); });
+    const QString error = writeFile(options.dotFile, [&map](QIODevice &file) {
+        QTextStream dot(&file);
+        writeDot(map, dot);
+    });
     if (!error.isEmpty())
         throw ToolFailure{ToolFailure::Failed, error};
 }
