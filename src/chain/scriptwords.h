@@ -5,9 +5,17 @@
 #include "chain/chainevent.h"
 
 #include <QString>
+#include <QStringView>
 
-// edit "0101", with \ and " escaped; edit "" for the empty box.
+// edit "0101", with \ and " escaped, and every character a terminal would not
+// show as itself in the form of printableText(): \n, \r, \t, \x1b, \u{202e}.
+// edit "" for the empty box.
 QString editWords(const QString &text);
+// The other way, inside a quoted word: rest is what follows a backslash. Adds
+// the character an escape above stands for to text and returns how many
+// characters of rest it took; 0 when rest starts with no escape, and the
+// backslash is a character of its own.
+qsizetype readEscape(QStringView rest, QString *text);
 // tick blau, untick rot: ordinal is the colour's.
 QString tickWords(int ordinal, bool ticked);
 // click Gelb, click True: item is the radio item's caption.

@@ -1,9 +1,11 @@
 #include "quiz.h"
 
 #include "linereader.h"
+#include "printabletext.h"
 #include "toolfailure.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace
 {
@@ -11,6 +13,12 @@ namespace
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 };
+
+// A guess or text as the terminal shows it: escaped, as in the trace.
+QString shown(const QString &text)
+{
+    return printableText(text, std::numeric_limits<qsizetype>::max());
+}
 
 } // namespace
 
@@ -36,7 +44,7 @@ void Quiz::ask(const QString &indent)
     }
     line = line.trimmed();
     if (echo_)
-        out_ << line << '\n';
+        out_ << shown(line) << '\n';
     if (line.isEmpty()) {
         hasGuess_ = false;
         return;
@@ -51,16 +59,16 @@ void Quiz::ask(const QString &indent)
 void Quiz::check(const QString &indent, const QString &actualText)
 {
     if (!hasGuess_) {
-        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(actualText) << '\n';
+        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(shown(actualText)) << '\n';
         return;
     }
     const bool isRight = guess_ == actualText;
     if (isRight)
         ++right_;
     out_ << indent
-         << (isRight
-                 ? Words::tr("You guessed \"%1\": right.").arg(guess_)
-                 : Words::tr("You guessed \"%1\": wrong, it is \"%2\".").arg(guess_, actualText))
+         << (isRight ? Words::tr("You guessed \"%1\": right.").arg(shown(guess_))
+                     : Words::tr("You guessed \"%1\": wrong, it is \"%2\".")
+                           .arg(shown(guess_), shown(actualText)))
          << '\n';
     hasGuess_ = false;
 }
