@@ -142,45 +142,64 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
     return steps;
 }
 
-// Reads and checks the whole script before anything runs; fileName "-" is
-// standard input.
-QList<PlannedStep> scriptFromFile(const QString &fileName)
+// The script of a file, or of standard input for "-", read one line at a time
+// as it runs: memory stays the same for any number of lines, and a line typed
+// at a terminal runs at once.
+class ScriptLines
 {
-    const bool fromInput = fileName == QLatin1String("-");
-    const QString name = fromInput ? Words::tr("standard input") : shownFileName(fileName);
-    QFile file;
-    const bool opened =
-        fromInput ? file.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                  : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name, file.errorString())};
-    if (fromInput && isTerminal(stdin))
-        tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
-
-    // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
-    const QString prefix = fromInput ? Words::tr("line ") : name + QLatin1Char(':');
-    LineReader reader(file, name);
-    QList<PlannedStep> steps;
-    QString line;
-    for (int number = 1;; ++number) {
-        const QString place = prefix + QString::number(number);
-        switch (reader.read(&line)) {
-        case LineReader::Result::End:
-            return steps;
-        case LineReader::Result::TooLong:
-            throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
-        case LineReader::Result::Failed:
-            throw ToolFailure{ToolFailure::BadInput, reader.failureMessage()};
-        case LineReader::Result::Line:
-            break;
-        }
-        const auto where = [&](int column) {
-            return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
-        };
-        if (const std::optional<PlannedStep> step = planStep(line, where))
-            steps << *step;
+public:
+    explicit ScriptLines(const QString &fileName)
+    {
+        const bool fromInput = fileName == QLatin1String("-");
+        name_ = fromInput ? Words::tr("standard input") : shownFileName(fileName);
+        const bool opened =
+            fromInput ? file_.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                      : (file_.setFileName(fileName), file_.open(QIODevice::ReadOnly));
+        if (!opened)
+            throw ToolFailure{ToolFailure::BadInput,
+                              LineReader::cannotRead(name_, file_.errorString())};
+        interactive_ = fromInput && isTerminal(stdin);
+        if (interactive_)
+            tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
+        // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
+        prefix_ = fromInput ? Words::tr("line ") : name_ + QLatin1Char(':');
+        reader_.emplace(file_, name_);
     }
-}
+
+    bool interactive() const { return interactive_; }
+
+    // The next step; none at the end of the script.
+    std::optional<PlannedStep> next()
+    {
+        QString line;
+        for (;;) {
+            const QString place = prefix_ + QString::number(++number_);
+            switch (reader_->read(&line)) {
+            case LineReader::Result::End:
+                return std::nullopt;
+            case LineReader::Result::TooLong:
+                throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
+            case LineReader::Result::Failed:
+                throw ToolFailure{ToolFailure::BadInput, reader_->failureMessage()};
+            case LineReader::Result::Line:
+                break;
+            }
+            const auto where = [&](int column) {
+                return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
+            };
+            if (std::optional<PlannedStep> step = planStep(line, where))
+                return step;
+        }
+    }
+
+private:
+    QFile file_;
+    QString name_;
+    QString prefix_;
+    std::optional<LineReader> reader_;
+    qint64 number_ = 0;
+    bool interactive_ = false;
+};
 
 bool colourWanted()
 {
@@ -229,11 +248,14 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     if (streams.inputClosed && (scriptFromInput || options.predict))
         throw ToolFailure{ToolFailure::BadInput,
                           Words::tr("cannot read standard input: it is closed")};
+    // Arguments are checked before anything runs; a script file is opened
+    // here and read as it runs.
     QList<PlannedStep> steps;
+    std::optional<ScriptLines> script;
     if (!options.events.isEmpty())
         steps = scriptFromArguments(options.events);
     else if (!options.explore)
-        steps = scriptFromFile(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
+        script.emplace(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
 
     if (const QString problem = displaySettingProblem(); !problem.isEmpty())
         throw ToolFailure{ToolFailure::BadInput, problem};
@@ -266,7 +288,17 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
                               LineReader::cannotRead(inputName, input.errorString())};
         runner.setQuiz(&quiz);
     }
-    runner.run(steps);
+    if (!script)
+        return runner.run(steps);
+    // Someone at a terminal, or a program in a pipe, sees each trace as soon
+    // as its line is read.
+    const bool flushEach = script->interactive() || isTerminal(stdout);
+    while (const std::optional<PlannedStep> step = script->next()) {
+        runner.runStep(*step);
+        if (flushEach)
+            out.flush();
+    }
+    runner.finish();
 }
 
 } // namespace
