@@ -42,8 +42,14 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       save_(new QPushButton(tr("&Save events…"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
+          // One recorded before a reset, and still queued then, is dropped.
           QMetaObject::invokeMethod(
-              this, [this, event] { addEvent(event); }, Qt::QueuedConnection);
+              this,
+              [this, event, resets = resets_] {
+                  if (resets == resets_)
+                      addEvent(event);
+              },
+              Qt::QueuedConnection);
       })
 {
     setWindowTitle(tr("Chain of events — varianter Record"));
@@ -175,6 +181,7 @@ void ChainView::reset()
     window_.EdBit()->setFocus(Qt::OtherFocusReason);
     window_.EdBit()->selectAll();
     recorder_.resync();
+    ++resets_;
     events_.clear();
     history_->clear();
     record_->setRecord(start_);

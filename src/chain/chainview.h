@@ -59,6 +59,7 @@ private:
     TVRekord &window_;
     ViewState start_;
     QList<ChainEvent> events_;
+    int resets_ = 0; // an event queued before the last reset is not shown
 
     RecordPanel *record_;
     QListWidget *history_;
