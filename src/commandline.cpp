@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "printabletext.h"
+#include "util/filewriter.h"
 #include "zoom.h"
 
 #include <QCommandLineParser>
@@ -15,13 +16,27 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+constexpr int exitFailed = 1;
 constexpr int exitBadUsage = 2;
 
-[[noreturn]] void failUsage(const QString &message)
+[[noreturn]] void fail(int code, const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
-    std::exit(exitBadUsage);
+    std::exit(code);
+}
+
+[[noreturn]] void failUsage(const QString &message)
+{
+    fail(exitBadUsage, message);
+}
+
+// --help and --version: the text is written whole, or the program says why not.
+[[noreturn]] void show(const QString &text)
+{
+    if (const QString error = writeFile(QStringLiteral("-"), text.toLocal8Bit()); !error.isEmpty())
+        fail(exitFailed, error);
+    std::exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -31,8 +46,8 @@ CommandLine readCommandLine(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Words::tr("One byte of a variant record, read as bits, Boolean, enumeration and set."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption explain(
         QStringLiteral("explain"),
         Words::tr("Also open the chain view: what each event sets off, step by step."));
@@ -43,7 +58,15 @@ CommandLine readCommandLine(const QCoreApplication &app)
                   "of 0.25. Takes the place of QT_SCALE_FACTOR."),
         Words::tr("factor"));
     parser.addOption(zoom);
-    parser.process(app);
+    // Not process(): it writes its messages raw and cannot tell when they are
+    // lost.
+    if (!parser.parse(app.arguments())) // the option a user typed, shown on one line
+        fail(exitFailed, printableText(parser.errorText(), 200));
+    if (parser.isSet(help))
+        show(parser.helpText());
+    if (parser.isSet(version))
+        show(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+             u'\n');
 
     if (!parser.positionalArguments().isEmpty())
         failUsage(Words::tr("unexpected argument '%1' (see --help)")
