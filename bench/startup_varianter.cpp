@@ -45,6 +45,10 @@ int main(int argc, char *argv[])
         return 1;
     VarianterApplication app(argc, argv);
     useTranslations();
+    if (const QString problem = screenScaleProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "startup_varianter: %s\n", qPrintable(problem));
+        return 1;
+    }
     return app.run([] {
         auto window = std::make_unique<TVRekord>();
         reportWhenIdle(window.get());

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         options = readCommandLine(plain);
         if (options.zoom)
             applyZoom(*options.zoom);
-        if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+        if (const QString problem = displaySettingProblem(options.zoom); !problem.isEmpty()) {
             std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
             return 1; // a failed start; Qt never sees the setting
         }
@@ -48,6 +48,11 @@ int main(int argc, char *argv[])
 
     VarianterApplication app(argc, argv);
     useTranslations();
+    // What only the display tells (Xft.dpi), before a window takes its size.
+    if (const QString problem = screenScaleProblem(options.zoom); !problem.isEmpty()) {
+        std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+        return 1;
+    }
 
     VarianterApplication::CompanionFactory chainView;
     if (options.explain) {

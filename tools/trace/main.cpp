@@ -263,6 +263,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         qputenv("QT_QPA_PLATFORM", "offscreen");
     installStartupMessageHandler();
     application.startWidgets();
+    if (const QString problem = screenScaleProblem(); !problem.isEmpty())
+        throw ToolFailure{ToolFailure::BadInput, problem};
     endStartup(); // Qt's warnings are shown from here on, as they come
 
     TVRekord window;
