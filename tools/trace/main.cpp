@@ -158,15 +158,15 @@ public:
         if (!opened)
             throw ToolFailure{ToolFailure::BadInput,
                               LineReader::cannotRead(name_, file_.errorString())};
-        interactive_ = fromInput && isTerminal(stdin);
-        if (interactive_)
+        if (fromInput && isTerminal(stdin))
             tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
         // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
         prefix_ = fromInput ? Words::tr("line ") : name_ + QLatin1Char(':');
         reader_.emplace(file_, name_);
     }
 
-    bool interactive() const { return interactive_; }
+    // From a pipe or terminal, where the next line may take its time.
+    bool isSequential() const { return file_.isSequential(); }
 
     // The next step; none at the end of the script.
     std::optional<PlannedStep> next()
@@ -198,7 +198,6 @@ private:
     QString prefix_;
     std::optional<LineReader> reader_;
     qint64 number_ = 0;
-    bool interactive_ = false;
 };
 
 bool colourWanted()
@@ -292,9 +291,9 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     }
     if (!script)
         return runner.run(steps);
-    // Someone at a terminal, or a program in a pipe, sees each trace as soon
-    // as its line is read.
-    const bool flushEach = script->interactive() || isTerminal(stdout);
+    // Someone at a terminal, or a program at either end of a pipe, sees each
+    // trace as soon as its line is read.
+    const bool flushEach = script->isSequential() || isTerminal(stdout);
     while (const std::optional<PlannedStep> step = script->next()) {
         runner.runStep(*step);
         if (flushEach)
