@@ -127,6 +127,9 @@ private:
     bool open();
     // Applies event to the window and waits until the view shows it.
     bool apply(const UserEvent &event);
+    // Saves the view's events in a file of dir and replays it with
+    // varianter-trace --quiet; a failed save is exit code -1 with its message.
+    Run replayQuietly(const QTemporaryDir &dir) const;
     template <typename T> T *part(const char *name) const
     {
         return view_->findChild<T *>(QLatin1String(name));
@@ -157,6 +160,14 @@ bool ChainViewTest::apply(const UserEvent &event)
     const int before = view_->eventCount();
     applyEvent(*window_, event);
     return QTest::qWaitFor([&] { return view_->eventCount() == before + 1; }, 5000);
+}
+
+Run ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
+{
+    const QString file = dir.filePath(QStringLiteral("events.txt"));
+    if (const QString error = view_->saveScript(file); !error.isEmpty())
+        return {-1, error};
+    return runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
 }
 
 void ChainViewTest::eventTextIsTheTrace_data()
@@ -351,10 +362,7 @@ void ChainViewTest::pastedControlCharactersReplay()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("events.txt"));
-    const QString error = view_->saveScript(file);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    const Run quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+    const Run quiet = replayQuietly(dir);
     QCOMPARE(quiet.exitCode, 0);
     QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).size(), 2);
     QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).last(), captureState(*window_).toString());
@@ -377,9 +385,7 @@ void ChainViewTest::resetDropsTheEventsStillQueued()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("events.txt"));
-    QCOMPARE(view_->saveScript(file), QString());
-    const Run quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+    const Run quiet = replayQuietly(dir);
     QCOMPARE(quiet.exitCode, 0);
     QCOMPARE(quiet.out, captureState(*window_).toString() + u'\n');
 }
