@@ -1,6 +1,7 @@
 #include "util/filewriter.h"
 
 #include "printabletext.h"
+#include "util/descriptorwriter.h"
 #include "util/standardstreams.h"
 
 #include <QCoreApplication>
@@ -36,49 +37,6 @@ QString cannotWrite(const QString &name, const QString &reason)
 
 #ifdef Q_OS_UNIX
 
-// Writes into an open file descriptor and keeps the first error's errno: Qt's
-// own files report a short write as "Unknown error".
-class DescriptorDevice : public QIODevice
-{
-public:
-    explicit DescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly | Unbuffered); }
-
-    int error() const { return error_; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        if (error_ != 0)
-            return -1;
-        qint64 done = 0;
-        while (done < size) {
-            qint64 chunk = size - done;
-            if (fullDiskAfter >= 0)
-                chunk = qMin(chunk, fullDiskAfter - written_);
-            const ssize_t got = chunk > 0 ? ::write(fd_, data + done, size_t(chunk)) : -1;
-            if (chunk <= 0)
-                errno = ENOSPC;
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                error_ = got == 0 ? EIO : errno;
-                setErrorString(qt_error_string(error_));
-                return -1;
-            }
-            done += got;
-            written_ += got;
-        }
-        return done;
-    }
-
-private:
-    int fd_;
-    int error_ = 0;
-    qint64 written_ = 0;
-};
-
 // A reader of a FIFO that goes away must give an error, not end the program.
 class PipeSignalIgnored
 {
@@ -111,7 +69,7 @@ std::optional<QString> writeAndClose(int fd, bool regular,
 {
     int failure = 0;
     {
-        DescriptorDevice device(fd);
+        DescriptorWriter device(fd, fullDiskAfter);
         write(device);
         failure = device.error();
     }
@@ -195,7 +153,7 @@ QString writeStandardOutput(const std::function<void(QIODevice &)> &write)
     if (claimStandardStreams().outputClosed)
         return cannotWrite(name, Words::tr("it is closed"));
     const PipeSignalIgnored quiet;
-    DescriptorDevice device(STDOUT_FILENO);
+    DescriptorWriter device(STDOUT_FILENO, fullDiskAfter);
     write(device);
     if (device.error() != 0)
         return cannotWrite(name, systemReason(device.error()));

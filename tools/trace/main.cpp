@@ -19,6 +19,7 @@
 #include "statemap.h"
 #include "toolfailure.h"
 #include "translations.h"
+#include "util/descriptorwriter.h"
 #include "util/filewriter.h"
 #include "util/standardstreams.h"
 
@@ -316,11 +317,9 @@ int main(int argc, char *argv[])
         return fail(ToolFailure::BadInput, options.error);
 
     const QString outputName = Words::tr("standard output");
-    QFile output;
-    if (streams.outputClosed ||
-        !output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                     QFileDevice::AutoCloseHandle))
+    if (streams.outputClosed)
         return fail(ToolFailure::Failed, Words::tr("cannot write standard output: it is closed"));
+    DescriptorWriter output(STDOUT_FILENO);
     QTextStream out(&output);
     try {
         run(options, streams, out, application);
@@ -332,7 +331,7 @@ int main(int argc, char *argv[])
         return fail(ToolFailure::Failed, HandlerFailure::describe(std::current_exception()));
     }
     // Write errors (a full disk, /dev/full) and close errors show here.
-    if (const QString error = closeOutput(out, output, outputName); !error.isEmpty())
+    if (const QString error = closeOutput(out, output, STDOUT_FILENO, outputName); !error.isEmpty())
         return fail(ToolFailure::Failed, error);
     return 0;
 }

@@ -1,6 +1,14 @@
 #include "output.h"
 
+#include "util/descriptorwriter.h"
+
 #include <QCoreApplication>
+#include <cerrno>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -16,15 +24,18 @@ QString cannotWrite(const QString &name, const QString &reason)
 
 } // namespace
 
-QString closeOutput(QTextStream &out, QFileDevice &file, const QString &name)
+QString closeOutput(QTextStream &out, const DescriptorWriter &device, int fd, const QString &name)
 {
     out.flush();
-    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    const QString writeError = file.errorString();
-    file.close();
-    if (!written)
-        return cannotWrite(name, writeError);
-    if (file.error() != QFileDevice::NoError)
-        return cannotWrite(name, file.errorString());
+    if (device.error() != 0)
+        return cannotWrite(name, device.errorString());
+        // A disk that took the bytes may still fail here (NFS, a full quota).
+#ifdef Q_OS_WIN
+    const bool closed = ::_close(fd) == 0;
+#else
+    const bool closed = ::close(fd) == 0 || errno == EINTR;
+#endif
+    if (!closed)
+        return cannotWrite(name, qt_error_string(errno));
     return {};
 }
