@@ -514,14 +514,18 @@ void TraceCliTest::longScriptRunsInFlatMemory()
     const qint64 first = peakKiB(process.processId());
     feed(200000);
     QCOMPARE(printed, 220000);
-    const qint64 last = peakKiB(process.processId());
+    [[maybe_unused]] const qint64 last = peakKiB(process.processId());
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(first > 0);
+    // The address sanitizer holds freed memory back: there the figures say
+    // nothing about the tool.
+#if !defined(__SANITIZE_ADDRESS__)
     // Read whole first, 200,000 lines took some 40 MB more.
     QVERIFY2(last - first < 8 * 1024,
              qPrintable(QStringLiteral("%1 KiB, then %2 KiB").arg(first).arg(last)));
+#endif
 }
 
 // Under QT_FATAL_WARNINGS the warning that ends the tool is on standard
