@@ -87,16 +87,16 @@
         <translation>Skripte für varianter-trace (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>%1 kann nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
         <source>No event yet: change a reading in the main window.</source>
         <translation>Noch kein Ereignis: Ändern Sie eine Lesart im Hauptfenster.</translation>
     </message>
     <message>
         <source>The bit text on its way: %1</source>
         <translation>Der Bit-Text auf seinem Weg: %1</translation>
+    </message>
+    <message>
+        <source>The events are not saved: %1</source>
+        <translation>Die Ereignisse sind nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +227,14 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <source>%1 is refused: a font resolution is a whole number from %2 to %3</source>
         <translation>%1 wird abgelehnt: eine Schriftauflösung ist eine ganze Zahl von %2 bis %3</translation>
     </message>
+    <message>
+        <source>the resolution of %1 dpi that the display gives (Xft.dpi)</source>
+        <translation>die Auflösung von %1 dpi, die die Anzeige angibt (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it scales the screen by %2, and a scale from %3 to %4 is accepted</source>
+        <translation>%1 wird abgelehnt: sie skaliert den Bildschirm um %2, angenommen wird eine Skalierung von %3 bis %4</translation>
+    </message>
 </context>
 <context>
     <name>EventTree</name>
@@ -241,6 +249,21 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>sie ist geschlossen</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "recorder/chaintexts.h"
 #include "recorder/scriptwords.h"
 #include "recorder/tracelines.h"
+#include "util/filewriter.h"
 #include "util/placement.h"
 
 #include <QBoxLayout>
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -42,8 +42,14 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       save_(new QPushButton(tr("&Save events…"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
+          // One recorded before a reset, and still queued then, is dropped.
           QMetaObject::invokeMethod(
-              this, [this, event] { addEvent(event); }, Qt::QueuedConnection);
+              this,
+              [this, event, resets = resets_] {
+                  if (resets == resets_)
+                      addEvent(event);
+              },
+              Qt::QueuedConnection);
       })
 {
     setWindowTitle(tr("Chain of events — varianter Record"));
@@ -195,14 +201,9 @@ QString ChainView::scriptText() const
     return ::scriptText(events_);
 }
 
-bool ChainView::saveScript(const QString &fileName, QString *error) const
+QString ChainView::saveScript(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) &&
-        file.write(scriptText().toUtf8()) >= 0 && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return writeFile(fileName, scriptText().toUtf8());
 }
 
 void ChainView::reset()
@@ -212,6 +213,7 @@ void ChainView::reset()
     window_.EdBit()->setFocus(Qt::OtherFocusReason);
     window_.EdBit()->selectAll();
     recorder_.resync();
+    ++resets_;
     events_.clear();
     history_->clear();
     record_->setRecord(start_);
@@ -231,11 +233,8 @@ void ChainView::saveEvents()
                                      tr("Scripts for varianter-trace (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    QString error;
-    if (!saveScript(fileName, &error))
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+    if (const QString error = saveScript(fileName); !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tr("The events are not saved: %1").arg(error));
 }
 
 void ChainView::addEvent(const ChainEvent &event)

@@ -37,7 +37,9 @@ public:
     QString eventText(int index) const;
     // Every event in the script words of varianter-trace, traces as comments.
     QString scriptText() const;
-    bool saveScript(const QString &fileName, QString *error) const;
+    // Writes scriptText() with writeFile(): the one message for an error, or an
+    // empty string.
+    QString saveScript(const QString &fileName) const;
 
 public slots:
     // The main window back to its start state without running a handler; the
@@ -61,6 +63,7 @@ private:
     TVRekord &window_;
     ViewState start_;
     QList<ChainEvent> events_;
+    int resets_ = 0; // an event queued before the last reset is not shown
 
     RecordPanel *record_;
     QListWidget *history_;

@@ -4,9 +4,11 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "menue.h"
+#include "util/printabletext.h"
 
 #include <QHash>
 #include <QStringList>
+#include <limits>
 
 QString colourItemName(int index)
 {
@@ -57,8 +59,8 @@ QString kindName(std::uint8_t kind)
 QString ViewState::toString() const
 {
     return QStringLiteral("text=\"%1\" Boolean=%2 enumeration=%3 ticked=%4 Kind=%5 Payload=%6")
-        .arg(text, booleanItemName(boolean), colourItemName(colour), tickedNames(ticked),
-             kindName(kind))
+        .arg(printableText(text, std::numeric_limits<qsizetype>::max()), booleanItemName(boolean),
+             colourItemName(colour), tickedNames(ticked), kindName(kind))
         .arg(payload);
 }
 

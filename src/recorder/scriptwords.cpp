@@ -2,14 +2,79 @@
 
 #include "menue.h"
 #include "recorder/tracelines.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
+#include <limits>
+
+namespace
+{
+
+// The value of hex digits, or -1 when there are none or one is no hex digit.
+int hexValue(QStringView digits)
+{
+    if (digits.isEmpty())
+        return -1;
+    int value = 0;
+    for (const QChar c : digits) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(c, 0, Qt::CaseInsensitive);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
 
 QString quotedWords(const QString &text)
 {
     QString escaped = text;
     escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    return u'"' + escaped + u'"';
+    // What a terminal would not show as itself, in the forms of the messages;
+    // every backslash of the text is doubled by now, so they read back.
+    return u'"' + printableText(escaped, std::numeric_limits<qsizetype>::max()) + u'"';
+}
+
+qsizetype readEscape(QStringView rest, QString *text)
+{
+    if (rest.isEmpty())
+        return 0;
+    switch (rest.front().unicode()) {
+    case u'"':
+    case u'\\':
+        *text += rest.front();
+        return 1;
+    case u'n':
+        *text += u'\n';
+        return 1;
+    case u'r':
+        *text += u'\r';
+        return 1;
+    case u't':
+        *text += u'\t';
+        return 1;
+    case u'x':
+        if (rest.size() < 3 || hexValue(rest.sliced(1, 2)) < 0)
+            return 0;
+        *text += QChar(hexValue(rest.sliced(1, 2)));
+        return 3;
+    case u'u': {
+        const qsizetype close = rest.indexOf(u'}');
+        if (!rest.startsWith(u"u{") || close < 3 || close > 8)
+            return 0;
+        const int value = hexValue(rest.sliced(2, close - 2));
+        if (value < 0 || value > 0x10ffff)
+            return 0;
+        if (const char32_t c = char32_t(value); value > 0xffff)
+            *text += QString::fromUcs4(&c, 1);
+        else
+            *text += QChar(value); // a surrogate on its own, too
+        return close + 1;
+    }
+    default:
+        return 0;
+    }
 }
 
 QString editWords(const QString &text)

@@ -6,11 +6,24 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
-// text in double quotes, with \ and " escaped: how a script writes a text.
+// text in double quotes, as a script writes a text: \ and " escaped, and every
+// character a terminal would not show as itself in the form of
+// printableText(): \n, \r, \t, \x1b, \u{202e}.
 QString quotedWords(const QString &text);
+// The other way, inside a quoted word: rest is what follows a backslash. Adds
+// the character an escape above stands for to text and returns how many
+// characters of rest it took; 0 when rest starts with no escape, and the
+// backslash is a character of its own.
+qsizetype readEscape(QStringView rest, QString *text);
 // edit "0101"; edit "" for the empty box.
 QString editWords(const QString &text);
+// The other way, inside a quoted word: rest is what follows a backslash. Adds
+// the character an escape above stands for to text and returns how many
+// characters of rest it took; 0 when rest starts with no escape, and the
+// backslash is a character of its own.
+qsizetype readEscape(QStringView rest, QString *text);
 // tick blau, untick rot: ordinal is the colour's.
 QString tickWords(int ordinal, bool ticked);
 // toggle blau: ordinal is the colour's.

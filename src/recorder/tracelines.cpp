@@ -1,7 +1,10 @@
 #include "recorder/tracelines.h"
 
+#include "util/printabletext.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <limits>
 
 namespace
 {
@@ -10,9 +13,12 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(TraceLines)
 };
 
+// A pasted text may hold anything: it reaches a terminal and a script's comment
+// lines escaped, on one line.
 QString quotedText(const QString &s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') + printableText(s, std::numeric_limits<qsizetype>::max()) +
+           QLatin1Char('"');
 }
 
 QString settingValue(const ChainStep &step)

@@ -43,6 +43,26 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Startup)
 };
 
+void passOn(const QList<HeldMessage> &held)
+{
+    if (!previousHandler)
+        return;
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        previousHandler(m.type, context, m.text);
+    }
+}
+
+// Under QT_FATAL_WARNINGS (QT_FATAL_CRITICALS for criticals) Qt may abort
+// right after a message of this type.
+bool fatalAfterThis(QtMsgType type)
+{
+    if (type == QtCriticalMsg && !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS"))
+        return true;
+    return (type == QtWarningMsg || type == QtCriticalMsg) &&
+           !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+}
+
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
@@ -61,11 +81,13 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (holdingMessages) {
+    if (holdingMessages && !fatalAfterThis(type)) {
         heldMessages.append(
             {type, context.file, context.line, context.function, context.category, message});
         return;
     }
+    // Qt aborts as soon as this one returns: what was held back goes out first.
+    passOn(std::exchange(heldMessages, {}));
     if (previousHandler)
         previousHandler(type, context, message);
 }
@@ -83,11 +105,7 @@ void installStartupMessageHandler()
 void releaseStartupMessages()
 {
     holdingMessages = false;
-    const QList<HeldMessage> held = std::exchange(heldMessages, {});
-    for (const HeldMessage &m : held) {
-        const QMessageLogContext context(m.file, m.line, m.function, m.category);
-        startupMessageHandler(m.type, context, m.text);
-    }
+    passOn(std::exchange(heldMessages, {}));
 }
 
 void endStartup()

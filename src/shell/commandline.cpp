@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "shell/zoom.h"
+#include "util/filewriter.h"
 #include "util/printabletext.h"
 
 #include <QCommandLineParser>
@@ -15,13 +16,27 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+constexpr int exitFailed = 1;
 constexpr int exitBadUsage = 2;
 
-[[noreturn]] void failUsage(const QString &message)
+[[noreturn]] void fail(int code, const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
-    std::exit(exitBadUsage);
+    std::exit(code);
+}
+
+[[noreturn]] void failUsage(const QString &message)
+{
+    fail(exitBadUsage, message);
+}
+
+// --help and --version: the text is written whole, or the program says why not.
+[[noreturn]] void show(const QString &text)
+{
+    if (const QString error = writeFile(QStringLiteral("-"), text.toLocal8Bit()); !error.isEmpty())
+        fail(exitFailed, error);
+    std::exit(EXIT_SUCCESS);
 }
 
 // After the options in --help: what the manual page says first.
@@ -59,7 +74,7 @@ CommandLine readCommandLine(const QCoreApplication &app)
     QCommandLineOption helpAll(QStringLiteral("help-all"));
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp); // kept as a synonym
     parser.addOption(helpAll);
-    parser.addVersionOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption explain(
         QStringLiteral("explain"),
         Words::tr("Also open the chain view: what each event sets off, step by step."));
@@ -70,11 +85,15 @@ CommandLine readCommandLine(const QCoreApplication &app)
                   "of 0.25. Takes the place of QT_SCALE_FACTOR."),
         Words::tr("factor"));
     parser.addOption(zoom);
-    parser.process(app);
-    if (parser.isSet(help) || parser.isSet(helpAll)) {
-        std::fputs(qPrintable(parser.helpText() + helpEnd()), stdout);
-        std::exit(0);
-    }
+    // Not process(): it writes its messages raw and cannot tell when they are
+    // lost.
+    if (!parser.parse(app.arguments())) // the option a user typed, shown on one line
+        fail(exitFailed, printableText(parser.errorText(), 200));
+    if (parser.isSet(help) || parser.isSet(helpAll))
+        show(parser.helpText() + helpEnd());
+    if (parser.isSet(version))
+        show(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+             u'\n');
 
     if (!parser.positionalArguments().isEmpty())
         failUsage(Words::tr("unexpected argument '%1' (see --help)")

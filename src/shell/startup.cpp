@@ -25,7 +25,7 @@ int startProgram(int argc, char *argv[], const Program &program)
         options = readCommandLine(plain);
         if (options.zoom)
             applyZoom(*options.zoom);
-        if (const QString problem = displaySettingProblem(); !problem.isEmpty()) {
+        if (const QString problem = displaySettingProblem(options.zoom); !problem.isEmpty()) {
             std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
             return 1; // a failed start; Qt never sees the setting
         }
@@ -34,5 +34,10 @@ int startProgram(int argc, char *argv[], const Program &program)
 
     VarianterApplication app(argc, argv);
     useTranslations();
+    // What only the display tells (Xft.dpi), before a window takes its size.
+    if (const QString problem = screenScaleProblem(options.zoom); !problem.isEmpty()) {
+        std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+        return 1;
+    }
     return app.run(program.mainWindow, options.explain ? program.explain : nullptr);
 }

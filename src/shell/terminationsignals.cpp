@@ -1,5 +1,7 @@
 #include "shell/terminationsignals.h"
 
+#include "util/standardstreams.h"
+
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -44,6 +46,9 @@ bool makeRequestPipe()
 void catchTerminationSignals()
 {
     static const bool caught = [] {
+        // The pipe must not take the number of a closed standard stream: a
+        // warning written to "standard error" would be a request to end.
+        claimStandardStreams();
         if (!makeRequestPipe())
             return false;
         struct sigaction action {

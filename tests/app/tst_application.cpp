@@ -324,6 +324,28 @@ void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused_data()
                                         << ""
                                         << "769"
                                         << "QT_FONT_DPI";
+    // Each in range, beyond it together, as Qt multiplies them.
+    QTest::newRow("scale with font dpi beyond the largest") << "8"
+                                                            << ""
+                                                            << "768"
+                                                            << "QT_SCALE_FACTOR";
+    QTest::newRow("scale with font dpi below the smallest") << "0.5"
+                                                            << ""
+                                                            << "24"
+                                                            << "QT_SCALE_FACTOR";
+    QTest::newRow("scale with font dpi at the largest") << "4"
+                                                        << ""
+                                                        << "192"
+                                                        << "";
+    // Read as Qt reads it: octal 20, and hexadecimal 96.
+    QTest::newRow("font dpi with a leading zero") << ""
+                                                  << ""
+                                                  << "024"
+                                                  << "QT_FONT_DPI";
+    QTest::newRow("font dpi in hexadecimal") << ""
+                                             << ""
+                                             << "0x60"
+                                             << "";
     QTest::newRow("font dpi not whole") << ""
                                         << ""
                                         << "96.5"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -83,6 +84,10 @@ private slots:
     void burstOfSignalsEndsInOrder();
     void failedStartGivesOneLineAndCodeOne_data();
     void failedStartGivesOneLineAndCodeOne();
+    void closedStandardStreamsDoNotEndIt();
+    void lostOrRawOutputIsAnError_data();
+    void lostOrRawOutputIsAnError();
+    void fatalWarningIsShownBeforeTheAbort();
 };
 
 void ProcessTest::terminationSignalEndsInOrder_data()
@@ -184,6 +189,97 @@ void ProcessTest::failedStartGivesOneLineAndCodeOne()
     QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, err.constData());
     QVERIFY2(err.startsWith(start), err.constData());
     QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+// With standard output and error closed the window comes up and stays: a
+// warning on the closed standard error is no request to end.
+void ProcessTest::closedStandardStreamsDoNotEndIt()
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.setChildProcessModifier([] {
+        ::close(STDOUT_FILENO);
+        ::close(STDERR_FILENO);
+    });
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(waitUntilIdle(process.processId()));
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void ProcessTest::lostOrRawOutputIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // "full", "closed" or "pipe"
+    QTest::addColumn<QProcessEnvironment>("environment");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("error"); // the one line on standard error
+
+    const QProcessEnvironment env = offscreen();
+    QTest::newRow("--help into /dev/full")
+        << QStringList{"--help"} << "full" << env << 1
+        << QByteArray("varianter: cannot write standard output: No space left on device\n");
+    QTest::newRow("--version, standard output closed")
+        << QStringList{"--version"} << "closed" << env << 1
+        << QByteArray("varianter: cannot write standard output: it is closed\n");
+    QTest::newRow("--version into a pipe")
+        << QStringList{"--version"} << "pipe" << env << 0 << QByteArray();
+    QTest::newRow("option with an escape sequence")
+        << QStringList{"--a\x1b[2Jb"} << "pipe" << env << 1
+        << QByteArray("varianter: Unknown option 'a\\x1b[2Jb'.\n");
+    QTest::newRow("option of 5,000 characters")
+        << QStringList{"--" + QString(5000, u'a')} << "pipe" << env << 1
+        << "varianter: Unknown option '" + QByteArray(184, 'a') + "…\n";
+    QProcessEnvironment screens = env;
+    screens.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("4"));
+    QTest::newRow("--zoom is named, not the variable it sets")
+        << QStringList{"--zoom", "4"} << "pipe" << screens << 1
+        << QByteArray("varianter: --zoom 4 with QT_SCREEN_SCALE_FACTORS=4 is refused: together "
+                      "they scale by 16, and a scale from 0.25 to 8 is accepted\n");
+}
+
+// Nothing the program writes is lost without a word, and nothing a user
+// typed reaches the terminal raw or over many lines.
+void ProcessTest::lostOrRawOutputIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QProcessEnvironment, environment);
+    QFETCH(int, code);
+    QFETCH(QByteArray, error);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (output == QLatin1String("full"))
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == QLatin1String("closed"))
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), code);
+    QCOMPARE(process.readAllStandardError(), error);
+    if (output == QLatin1String("pipe") && code == 0)
+        QVERIFY(process.readAllStandardOutput().startsWith("varianter "));
+}
+
+// Under QT_FATAL_WARNINGS the warning held back while the platform comes up is
+// on standard error before the abort.
+void ProcessTest::fatalWarningIsShownBeforeTheAbort()
+{
+    QProcess process;
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns without it
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
 }
 
 QTEST_GUILESS_MAIN(ProcessTest)

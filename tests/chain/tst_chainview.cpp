@@ -14,20 +14,28 @@
 #include "menue.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
+#include "util/filewriter.h"
 #include "util/placement.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -37,6 +45,38 @@ void click(QWidget *button)
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+// Answers the dialogs of Save as a user does: the file dialog with fileName,
+// "replace it?" with Yes; keeps what any other box said and closes it.
+class SaveDialogAnswers : public QObject
+{
+public:
+    explicit SaveDialogAnswers(const QString &fileName)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this, fileName] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(fileName);
+                // Later: its question whether to replace the file must
+                // not wait inside this timer, which would not fire again.
+                QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    boxes << box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        timer_.start(20);
+    }
+
+    QStringList boxes;
+
+private:
+    QTimer timer_;
+};
 
 const ViewState startState{.text = QStringLiteral("0"),
                            .boolean = 0,
@@ -59,6 +99,10 @@ private slots:
     void stepsThroughAnEditOneWriteAtATime();
     void resetBringsBackTheStartWithoutAHandler();
     void savedScriptReplaysToTheSameStates();
+    void pastedControlCharactersReplay();
+    void resetDropsTheEventsStillQueued();
+    void saveKeepsWhatIsThere_data();
+    void saveKeepsWhatIsThere();
     void rowsAndButtonsAreNamedForScreenReaders();
     void placedBesideTheWindowNeverOverIt_data();
     void placedBesideTheWindowNeverOverIt();
@@ -68,6 +112,9 @@ private:
     bool open();
     // Applies event to the window and waits until the view shows it.
     bool apply(const UserEvent &event);
+    // Saves the view's events in a file of dir and replays it with
+    // varianter-trace --quiet; a failed save is exit code -1 with its message.
+    TraceRun replayQuietly(const QTemporaryDir &dir) const;
     template <typename T> T *part(const char *name) const
     {
         return view_->findChild<T *>(QLatin1String(name));
@@ -98,6 +145,14 @@ bool ChainViewTest::apply(const UserEvent &event)
     const int before = view_->eventCount();
     applyEvent(*window_, event);
     return QTest::qWaitFor([&] { return view_->eventCount() == before + 1; }, 5000);
+}
+
+TraceRun ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
+{
+    const QString file = dir.filePath(QStringLiteral("events.txt"));
+    if (const QString error = view_->saveScript(file); !error.isEmpty())
+        return {.exitCode = -1, .out = error, .err = {}};
+    return runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
 }
 
 void ChainViewTest::eventTextIsTheTrace_data()
@@ -266,8 +321,8 @@ void ChainViewTest::savedScriptReplaysToTheSameStates()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("events.txt"));
-    QString error;
-    QVERIFY2(view_->saveScript(file, &error), qPrintable(error));
+    const QString error = view_->saveScript(file);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const TraceRun quiet = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
     QCOMPARE(quiet.exitCode, 0);
@@ -280,6 +335,128 @@ void ChainViewTest::savedScriptReplaysToTheSameStates()
         shown += view_->eventText(i) + u'\n';
     QCOMPARE(trace.out, shown);
     QVERIFY(shown.contains(QStringLiteral("2. untick rot\n")));
+}
+
+// A newline or an escape sequence pasted into the box is saved escaped, and
+// the script replays to the window's state.
+void ChainViewTest::pastedControlCharactersReplay()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "1\n0"}));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "\x1b]0;x\x07"}));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TraceRun quiet = replayQuietly(dir);
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    QCOMPARE(quiet.out.split(u'\n', Qt::SkipEmptyParts).last(), captureState(*window_).toString());
+}
+
+// Events reach the view through the event queue. Reset, clicked before the
+// queue is taken, drops those from before it: the history and the saved
+// script hold exactly the events after Reset.
+void ChainViewTest::resetDropsTheEventsStillQueued()
+{
+    QVERIFY(open());
+    for (const char *text : {"0101", "11", "1a0"})
+        applyEvent(*window_, {.type = UserEvent::Type::Edit, .text = text});
+    view_->reset(); // what the button runs, before the queue is taken
+    QVERIFY(apply({.type = UserEvent::Type::ClickColour, .index = coBlau}));
+    QTest::qWait(50); // anything else still queued arrives
+    QCOMPARE(view_->eventCount(), 1);
+    QCOMPARE(part<QListWidget>("history")->count(), 1);
+    QVERIFY(view_->eventText(0).startsWith(QLatin1String("1. click Blau\n")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TraceRun quiet = replayQuietly(dir);
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.out, captureState(*window_).toString() + u'\n');
+}
+
+void ChainViewTest::saveKeepsWhatIsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO, which its reader reads") << "fifo";
+    QTest::newRow("an existing file on a full disk") << "full";
+}
+
+// Save through its button and dialog: into a FIFO as it is; over a file on a
+// full disk not at all, with a message box, and the old file as it was.
+void ChainViewTest::saveKeepsWhatIsThere()
+{
+    QFETCH(QString, kind);
+
+    QVERIFY(open());
+    for (int i = 0; i < 300; ++i) // a script larger than the small disk
+        QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = i % 4}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString folder = dir.path();
+    QProcess reader;
+    QString mounted; // unmounted before the folder goes
+    const auto unmount = qScopeGuard([&] {
+        simulateFullDiskAfter(-1);
+        if (!mounted.isEmpty())
+            ::umount(QFile::encodeName(mounted).constData());
+    });
+    const QByteArray old = "edit 1\n";
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("events.txt")).constData(), 0600), 0);
+        // Into a file: the view writes without reading in between.
+        reader.setStandardOutputFile(dir.filePath("read"));
+        reader.start(QStringLiteral("cat"), {dir.filePath("events.txt")});
+        QVERIFY(reader.waitForStarted());
+    } else {
+        folder = dir.filePath(QStringLiteral("stick"));
+        QVERIFY(QDir(folder).mkpath(QStringLiteral(".")));
+        // A small disk of its own where the test may mount one; otherwise
+        // the writer's own fault injection.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") == 0)
+            mounted = folder;
+        else
+            simulateFullDiskAfter(4096);
+        QFile file(folder + QStringLiteral("/events.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    const QString target = folder + QStringLiteral("/events.txt");
+    struct stat before {
+    };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    QStringList boxes;
+    {
+        SaveDialogAnswers answers(target);
+        click(part<QPushButton>("save"));
+        boxes = answers.boxes;
+    }
+    QByteArray after;
+    struct stat now {
+    };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &now), 0);
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(reader.waitForFinished(10000));
+        QFile read(dir.filePath("read"));
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        after = read.readAll();
+    } else {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        after = file.readAll();
+    }
+    QCOMPARE(now.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(QString::fromUtf8(after), view_->scriptText());
+    } else {
+        QCOMPARE(boxes, QStringList{QStringLiteral("The events are not saved: cannot write %1: "
+                                                   "No space left on device")
+                                        .arg(target)});
+        QCOMPARE(after, old);
+        QCOMPARE(now.st_ino, before.st_ino);
+    }
 }
 
 void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <sys/stat.h>
@@ -59,6 +60,10 @@ private slots:
     void tickAndUntickDoNothingWhenAlreadySo();
     void scriptFromStandardInput();
     void predictScoresGuesses();
+    void noControlCharacterReachesStandardOutput_data();
+    void noControlCharacterReachesStandardOutput();
+    void longScriptRunsInFlatMemory();
+    void fatalWarningIsShownBeforeTheAbort();
     void chartDrawsEveryRun();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
@@ -143,7 +148,10 @@ void TraceCliTest::badInputStopsWithOneLine_data()
         << "argument 1, column 6: missing argument: click needs a radio item: Rot Gelb Blau Lila "
            "False True";
     bad("empty argument", {"edit 1", ""}) << "argument 2: no event in this argument";
-    bad("line of standard input", {}, "edit 1\n# a comment\n  toggle  purple\n")
+    // A script runs as it is read: the event before the bad line has run.
+    QTest::newRow("line of standard input")
+        << QStringList() << QByteArray("edit 1\n# a comment\n  toggle  purple\n") << Streams::Piped
+        << QStringList() << 2 << true
         << "line 3:11: unknown box 'purple' (expected one of: rot gelb blau lila)";
     // A token is shown on one line, escaped and cut; columns count characters.
     bad("control characters in a token", {"click \"a\nb\x1b[31m\""})
@@ -180,6 +188,16 @@ void TraceCliTest::badInputStopsWithOneLine_data()
             << false
             << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.25 "
                                               "to 8";
+    // Each in range, but together beyond it; and a number as Qt reads it.
+    QTest::newRow("QT_SCALE_FACTOR=8 with QT_FONT_DPI=768")
+        << QStringList{"edit 1"} << QByteArray() << Streams::Piped
+        << QStringList{"QT_SCALE_FACTOR=8", "QT_FONT_DPI=768"} << 2 << false
+        << "QT_SCALE_FACTOR=8 with QT_FONT_DPI=768 is refused: together they scale by 64, and a "
+           "scale from 0.25 to 8 is accepted";
+    QTest::newRow("QT_FONT_DPI=024, octal 20 to Qt")
+        << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{"QT_FONT_DPI=024"}
+        << 2 << false
+        << "QT_FONT_DPI=024 is refused: a font resolution is a whole number from 24 to 768";
     QTest::newRow("QT_FONT_DPI=100000")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped
         << QStringList{"QT_FONT_DPI=100000"} << 2 << false
@@ -507,6 +525,114 @@ void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
         QVERIFY(QFile::setPermissions(dir.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
+}
+
+void TraceCliTest::noControlCharacterReachesStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("shown"); // a line of the output
+
+    QTest::newRow("terminal title sequence") << QStringList{"edit \"\x1b]0;x\x07\""} << QByteArray()
+                                             << R"(  EdBitChange begins, EdBit "\x1b]0;")";
+    QTest::newRow("newline in a script's edit") << QStringList{"--file", "-"}
+                                                << QByteArray(R"(edit "a\nb")"
+                                                              "\n")
+                                                << R"(1. edit "a\nb")";
+    QTest::newRow("a guess") << QStringList{"--predict", "edit 1"} << QByteArray("\x1b[2J\n")
+                             << R"(  You guessed "\x1b[2J": wrong, it is "1".)";
+}
+
+// Edit texts and guesses are shown escaped, as in the error lines: nothing
+// the user typed can move the cursor, set the title or split a line.
+void TraceCliTest::noControlCharacterReachesStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, shown);
+
+    const TraceRun run = runTrace(arguments, input);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n');
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &line) { return line.startsWith(shown); }),
+             qPrintable(run.out));
+    for (const QChar c : run.out)
+        QVERIFY2(c == u'\n' || !(c.unicode() < 0x20 || c.unicode() == 0x7f), qPrintable(run.out));
+}
+
+namespace
+{
+
+// The peak memory of a process, in KiB.
+qint64 peakKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// A script through a pipe runs as it is read: each line's state is printed
+// before the script ends, and ten times as many lines take no more memory.
+void TraceCliTest::longScriptRunsInFlatMemory()
+{
+    QProcess process;
+    process.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("--quiet")});
+    QVERIFY(process.waitForStarted());
+    qint64 printed = 0;
+    const auto feed = [&](qint64 lines) {
+        lines += printed;
+        const QByteArray chunk = QByteArray("edit 1\nedit 10\n").repeated(500);
+        for (qint64 sent = printed; sent < lines; sent += 1000) {
+            process.write(chunk);
+            while (process.bytesToWrite() > 0)
+                process.waitForBytesWritten(10000);
+            printed += process.readAllStandardOutput().count('\n');
+        }
+        // Every state is printed while the script goes on.
+        while (printed < lines && process.waitForReadyRead(30000))
+            printed += process.readAllStandardOutput().count('\n');
+    };
+    feed(20000);
+    QCOMPARE(printed, 20000);
+    const qint64 first = peakKiB(process.processId());
+    feed(200000);
+    QCOMPARE(printed, 220000);
+    [[maybe_unused]] const qint64 last = peakKiB(process.processId());
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(first > 0);
+    // The address sanitizer holds freed memory back: there the figures say
+    // nothing about the tool.
+#if !defined(__SANITIZE_ADDRESS__)
+    // Read whole first, 200,000 lines took some 40 MB more.
+    QVERIFY2(last - first < 8 * 1024,
+             qPrintable(QStringLiteral("%1 KiB, then %2 KiB").arg(first).arg(last)));
+#endif
+}
+
+// Under QT_FATAL_WARNINGS the warning that ends the tool is on standard
+// error, not held back and lost in the abort.
+void TraceCliTest::fatalWarningIsShownBeforeTheAbort()
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    // Without it Qt warns as the platform comes up.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 1")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
 }
 
 QTEST_GUILESS_MAIN(TraceCliTest)

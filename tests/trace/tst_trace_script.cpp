@@ -31,6 +31,8 @@ private slots:
     void rejectsMistakes_data();
     void rejectsMistakes();
     void everySingleEventReadsBackFromItsText();
+    void awkwardTextsReadBack_data();
+    void awkwardTextsReadBack();
 };
 
 void TraceScriptTest::parsesSteps_data()
@@ -163,6 +165,50 @@ void TraceScriptTest::everySingleEventReadsBackFromItsText()
         QVERIFY2(parsed.step.has_value(), qPrintable(line + ": " + parsed.error));
         QVERIFY2(*parsed.step == asStep(e), qPrintable(line));
     }
+}
+
+void TraceScriptTest::awkwardTextsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line"); // as a saved script writes it
+
+    QTest::newRow("pasted newline") << "1\n0"
+                                    << R"(edit "1\n0")";
+    QTest::newRow("CR LF, tab") << "1\r\n\t0"
+                                << R"(edit "1\r\n\t0")";
+    QTest::newRow("terminal title sequence") << "\x1b]0;x\x07"
+                                             << R"(edit "\x1b]0;x\x07")";
+    QTest::newRow("NUL, DEL and a C1 control")
+        << QString(QChar(0)) + QChar(0x7f) + QChar(0x85) << R"(edit "\x00\x7f\x85")";
+    QTest::newRow("quote and backslash") << R"("\)"
+                                         << R"(edit "\"\\")";
+    // A backslash and a letter typed by the user are not an escape.
+    QTest::newRow("typed escapes") << R"(\n\x41\u{41})"
+                                   << R"(edit "\\n\\x41\\u{41}")";
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf16(u"1\u202e0") << R"(edit "1\u{202e}0")";
+    QTest::newRow("surrogate without its partner")
+        << QString(QChar(0xd800)) << R"(edit "\u{d800}")";
+    QTest::newRow("emoji and a tag character")
+        << QString::fromUtf8("😀") + QString::fromUcs4(U"\U000e0001", 1)
+        << QString::fromUtf8(R"(edit "😀\u{e0001}")");
+    QTest::newRow("line separator") << QString::fromUtf16(u"\u2028") << R"(edit "\u{2028}")";
+}
+
+// What the chain view saves for any text the box can hold, the script reads
+// back to the same text, and the line holds no character a terminal or a line
+// reader would act on.
+void TraceScriptTest::awkwardTextsReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    const ScriptStep step = asStep({.type = Type::Edit, .text = text});
+    QCOMPARE(step.toString(), line);
+    const ParsedLine parsed = parseScriptLine(line);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QVERIFY(parsed.step.has_value());
+    QCOMPARE(parsed.step->event.text, text);
 }
 
 QTEST_MAIN(TraceScriptTest)

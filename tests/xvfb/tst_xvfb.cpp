@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +143,7 @@ private slots:
     void explainPlacesBothOnTheScreen();
     void commandLine_data();
     void commandLine();
+    void displayResolutionBeyondTheScalesIsRefused();
 };
 
 void XvfbTest::initTestCase()
@@ -483,6 +485,36 @@ void XvfbTest::commandLine()
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
+}
+
+// An X resource Xft.dpi: 9600, with no variable set, made Qt scale the window
+// by 100 (32767 pixels wide, gigabytes of shared memory). It is refused
+// before a window is made, with one line naming the resource.
+void XvfbTest::displayResolutionBeyondTheScalesIsRefused()
+{
+    const QStringList property{"-root", "-f", "RESOURCE_MANAGER", "8s"};
+    QVERIFY(run(QStringLiteral(XPROP),
+                property + QStringList{"-set", "RESOURCE_MANAGER", "Xft.dpi:\t9600\n"})
+                .isEmpty());
+    const auto removed = qScopeGuard([] {
+        run(QStringLiteral(XPROP), {"-root", "-remove", "RESOURCE_MANAGER"});
+    });
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    settings.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        settings.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(settings);
+    process.start(program, {});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(error.endsWith(QLatin1String("varianter: the resolution of 9600 dpi that the display "
+                                          "gives (Xft.dpi) is refused: it scales the screen by "
+                                          "100, and a scale from 0.25 to 8 is accepted\n")),
+             qPrintable(error));
+    QCOMPARE(mappedWindow(), 0u);
 }
 
 int main(int argc, char *argv[])

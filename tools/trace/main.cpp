@@ -20,7 +20,10 @@
 #include "trace/runner.h"
 #include "trace/script.h"
 #include "trace/toolfailure.h"
+#include "util/descriptorwriter.h"
+#include "util/filewriter.h"
 #include "util/printabletext.h"
+#include "util/standardstreams.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -142,45 +145,63 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
     return steps;
 }
 
-// Reads and checks the whole script before anything runs; fileName "-" is
-// standard input.
-QList<PlannedStep> scriptFromFile(const QString &fileName)
+// The script of a file, or of standard input for "-", read one line at a time
+// as it runs: memory stays the same for any number of lines, and a line typed
+// at a terminal runs at once.
+class ScriptLines
 {
-    const bool fromInput = fileName == QLatin1String("-");
-    const QString name = fromInput ? Words::tr("standard input") : shownFileName(fileName);
-    QFile file;
-    const bool opened =
-        fromInput ? file.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                  : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name, file.errorString())};
-    if (fromInput && isTerminal(stdin))
-        tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
-
-    // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
-    const QString prefix = fromInput ? Words::tr("line ") : name + QLatin1Char(':');
-    LineReader reader(file, name);
-    QList<PlannedStep> steps;
-    QString line;
-    for (int number = 1;; ++number) {
-        const QString place = prefix + QString::number(number);
-        switch (reader.read(&line)) {
-        case LineReader::Result::End:
-            return steps;
-        case LineReader::Result::TooLong:
-            throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
-        case LineReader::Result::Failed:
-            throw ToolFailure{ToolFailure::BadInput, reader.failureMessage()};
-        case LineReader::Result::Line:
-            break;
-        }
-        const auto where = [&](int column) {
-            return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
-        };
-        if (const std::optional<PlannedStep> step = planStep(line, where))
-            steps << *step;
+public:
+    explicit ScriptLines(const QString &fileName)
+    {
+        const bool fromInput = fileName == QLatin1String("-");
+        name_ = fromInput ? Words::tr("standard input") : shownFileName(fileName);
+        const bool opened =
+            fromInput ? file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                      : (file_.setFileName(fileName), file_.open(QIODevice::ReadOnly));
+        if (!opened)
+            throw ToolFailure{ToolFailure::BadInput,
+                              LineReader::cannotRead(name_, file_.errorString())};
+        if (fromInput && isTerminal(stdin))
+            tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
+        // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
+        prefix_ = fromInput ? Words::tr("line ") : name_ + QLatin1Char(':');
+        reader_.emplace(file_, name_);
     }
-}
+
+    // From a pipe or terminal, where the next line may take its time.
+    bool isSequential() const { return file_.isSequential(); }
+
+    // The next step; none at the end of the script.
+    std::optional<PlannedStep> next()
+    {
+        QString line;
+        for (;;) {
+            const QString place = prefix_ + QString::number(++number_);
+            switch (reader_->read(&line)) {
+            case LineReader::Result::End:
+                return std::nullopt;
+            case LineReader::Result::TooLong:
+                throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
+            case LineReader::Result::Failed:
+                throw ToolFailure{ToolFailure::BadInput, reader_->failureMessage()};
+            case LineReader::Result::Line:
+                break;
+            }
+            const auto where = [&](int column) {
+                return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
+            };
+            if (std::optional<PlannedStep> step = planStep(line, where))
+                return step;
+        }
+    }
+
+private:
+    QFile file_;
+    QString name_;
+    QString prefix_;
+    std::optional<LineReader> reader_;
+    qint64 number_ = 0;
+};
 
 bool colourWanted()
 {
@@ -203,8 +224,10 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
     if (options.dotFile.isEmpty())
         return;
     out.flush(); // first, when the map goes where standard output goes
-    const QString error =
-        writeFile(options.dotFile, [&map](QTextStream &dot) { writeDot(map, dot); });
+    const QString error = writeFile(options.dotFile, [&map](QIODevice &file) {
+        QTextStream dot(&file);
+        writeDot(map, dot);
+    });
     if (!error.isEmpty())
         throw ToolFailure{ToolFailure::Failed, error};
 }
@@ -237,11 +260,14 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     if (streams.inputClosed && (scriptFromInput || options.predict))
         throw ToolFailure{ToolFailure::BadInput,
                           Words::tr("cannot read standard input: it is closed")};
+    // Arguments are checked before anything runs; a script file is opened
+    // here and read as it runs.
     QList<PlannedStep> steps;
+    std::optional<ScriptLines> script;
     if (!options.events.isEmpty())
         steps = scriptFromArguments(options.events);
     else if (!options.explore)
-        steps = scriptFromFile(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
+        script.emplace(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
 
     if (const QString problem = displaySettingProblem(); !problem.isEmpty())
         throw ToolFailure{ToolFailure::BadInput, problem};
@@ -249,6 +275,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         qputenv("QT_QPA_PLATFORM", "offscreen");
     installStartupMessageHandler();
     application.startWidgets();
+    if (const QString problem = screenScaleProblem(); !problem.isEmpty())
+        throw ToolFailure{ToolFailure::BadInput, problem};
     endStartup(); // Qt's warnings are shown from here on, as they come
 
     TVRekord window;
@@ -268,7 +296,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
             return step.step.action != ScriptStep::Action::Reset;
         });
         const ChartFormat format = *chartFormatOf(options.chartFile);
-        runOptions.onEvent = [&options, &out, format, numbered = events > 1](
+        // A script is read as it runs, so its events are numbered however many.
+        runOptions.onEvent = [&options, &out, format, numbered = script || events > 1](
                                  int number, const QString &heading, const ChainEvent &event) {
             out.flush(); // the trace so far, before a failure's message
             const QString error = writeFile(chartFileName(options.chartFile, number, numbered),
@@ -288,7 +317,17 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
                               LineReader::cannotRead(inputName, input.errorString())};
         runner.setQuiz(&quiz);
     }
-    runner.run(steps);
+    if (!script)
+        return runner.run(steps);
+    // Someone at a terminal, or a program at either end of a pipe, sees each
+    // trace as soon as its line is read.
+    const bool flushEach = script->isSequential() || isTerminal(stdout);
+    while (const std::optional<PlannedStep> step = script->next()) {
+        runner.runStep(*step);
+        if (flushEach)
+            out.flush();
+    }
+    runner.finish();
 }
 
 } // namespace
@@ -305,11 +344,9 @@ int main(int argc, char *argv[])
         return fail(ToolFailure::BadInput, options.error);
 
     const QString outputName = Words::tr("standard output");
-    QFile output;
-    if (streams.outputClosed ||
-        !output.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                     QFileDevice::AutoCloseHandle))
+    if (streams.outputClosed)
         return fail(ToolFailure::Failed, Words::tr("cannot write standard output: it is closed"));
+    DescriptorWriter output(standardOutput);
     QTextStream out(&output);
     try {
         run(options, streams, out, application);
@@ -321,7 +358,8 @@ int main(int argc, char *argv[])
         return fail(ToolFailure::Failed, HandlerFailure::describe(std::current_exception()));
     }
     // Write errors (a full disk, /dev/full) and close errors show here.
-    if (const QString error = closeOutput(out, output, outputName); !error.isEmpty())
+    if (const QString error = closeOutput(out, output, standardOutput, outputName);
+        !error.isEmpty())
         return fail(ToolFailure::Failed, error);
     return 0;
 }

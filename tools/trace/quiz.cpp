@@ -3,8 +3,10 @@
 #include "recorder/readingscheck.h"
 #include "trace/linereader.h"
 #include "trace/toolfailure.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace
 {
@@ -12,6 +14,12 @@ namespace
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 };
+
+// A guess or text as the terminal shows it: escaped, as in the trace.
+QString shown(const QString &text)
+{
+    return printableText(text, std::numeric_limits<qsizetype>::max());
+}
 
 } // namespace
 
@@ -37,7 +45,7 @@ void Quiz::ask(const QString &indent)
     }
     line = line.trimmed();
     if (echo_)
-        out_ << line << '\n';
+        out_ << shown(line) << '\n';
     if (line.isEmpty()) {
         hasGuess_ = false;
         return;
@@ -53,7 +61,7 @@ void Quiz::check(const QString &indent, const ViewState &after)
 {
     const QString &actualText = after.text;
     if (!hasGuess_) {
-        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(actualText) << '\n';
+        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(shown(actualText)) << '\n';
         return;
     }
     ExpectedReadings expected;
@@ -62,9 +70,9 @@ void Quiz::check(const QString &indent, const ViewState &after)
     if (isRight)
         ++right_;
     out_ << indent
-         << (isRight
-                 ? Words::tr("You guessed \"%1\": right.").arg(guess_)
-                 : Words::tr("You guessed \"%1\": wrong, it is \"%2\".").arg(guess_, actualText))
+         << (isRight ? Words::tr("You guessed \"%1\": right.").arg(shown(guess_))
+                     : Words::tr("You guessed \"%1\": wrong, it is \"%2\".")
+                           .arg(shown(guess_), shown(actualText)))
          << '\n';
     hasGuess_ = false;
 }

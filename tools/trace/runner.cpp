@@ -35,14 +35,20 @@ ScriptRunner::ScriptRunner(TVRekord &window, QTextStream &out, QTextStream &err,
 
 void ScriptRunner::run(const QList<PlannedStep> &steps)
 {
-    for (int i = 0; i < steps.size(); ++i)
-        runStep(i + 1, steps.at(i));
+    for (const PlannedStep &planned : steps)
+        runStep(planned);
+    finish();
+}
+
+void ScriptRunner::finish()
+{
     if (quiz_)
         quiz_->printScore();
 }
 
-void ScriptRunner::runStep(int number, const PlannedStep &planned)
+void ScriptRunner::runStep(const PlannedStep &planned)
 {
+    const qint64 number = ++number_;
     const ScriptStep &step = planned.step;
     const Palette &palette = options_.palette;
     const QString heading = QStringLiteral("%1. %2").arg(number).arg(step.toString());

@@ -35,10 +35,13 @@ public:
     // Asks for a guess before each step that is an event.
     void setQuiz(Quiz *quiz) { quiz_ = quiz; }
 
+    // Every step, then the quiz's score.
     void run(const QList<PlannedStep> &steps);
+    // One step at a time, as a script is read; finish() after the last one.
+    void runStep(const PlannedStep &planned);
+    void finish();
 
 private:
-    void runStep(int number, const PlannedStep &planned);
     void warnAboutLongEdit(const PlannedStep &planned);
     void printEndState();
 
@@ -48,4 +51,5 @@ private:
     RunOptions options_;
     ViewState start_;
     Quiz *quiz_ = nullptr;
+    qint64 number_ = 0; // of the last step run
 };

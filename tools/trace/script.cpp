@@ -33,7 +33,8 @@ struct Tokens {
     int errorColumn = 0;
 };
 
-// Splits at blanks; a double-quoted token may hold blanks, \" and \\.
+// Splits at blanks; a double-quoted token may hold blanks and the escapes of
+// editWords().
 Tokens tokenize(QStringView line)
 {
     Tokens result;
@@ -65,10 +66,13 @@ Tokens tokenize(QStringView line)
                     closed = true;
                     break;
                 }
-                if (c == u'\\' && i < n && (line[i] == u'"' || line[i] == u'\\'))
-                    token.text += line[i++];
-                else
-                    token.text += c;
+                if (c == u'\\') {
+                    if (const qsizetype taken = readEscape(line.sliced(i), &token.text)) {
+                        i += taken;
+                        continue;
+                    }
+                }
+                token.text += c;
             }
             if (!closed) {
                 result.error = Words::tr("unterminated quote");
