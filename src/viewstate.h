@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
+class CheckBox;
 class TVRekord;
 
 struct ViewState {
@@ -23,6 +25,22 @@ struct ViewState {
 size_t qHash(const ViewState &state, size_t seed = 0) noexcept;
 
 ViewState captureState(const TVRekord &window);
+
+// Captures the window's readings again and again, its check boxes looked up by
+// name once, not on every capture: for an observer that captures after every
+// step of a chain.
+class StateReader
+{
+public:
+    explicit StateReader(const TVRekord &window);
+
+    ViewState capture() const;
+    const CheckBox *colourBox(int ordinal) const { return boxes_.at(std::size_t(ordinal)); }
+
+private:
+    const TVRekord &window_;
+    std::array<const CheckBox *, 4> boxes_{};
+};
 
 // Puts the controls and ValueRecord into state without running any handler.
 void restoreState(TVRekord &window, const ViewState &state);
