@@ -12,9 +12,10 @@
 
 #include <QWidget>
 
+class EventHistory;
 class EventTree;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class RecordPanel;
 class StepThrough;
@@ -33,7 +34,8 @@ public:
     // Beside the main window on its screen, never over it.
     void placeBesideMainWindow();
 
-    int eventCount() const { return static_cast<int>(events_.size()); }
+    // The events kept: since the start or the last reset, less those dropped.
+    int eventCount() const;
     // The event's trace as varianter-trace prints it: the heading "1. edit
     // \"0101\"" with the event's number and script words, then its lines.
     QString eventText(int index) const;
@@ -50,16 +52,19 @@ public slots:
 
 private:
     void addEvent(const ChainEvent &event);
+    // Says in the window when old events were dropped.
+    void showDropped();
     void showSelectedEvent();
     void markStep(int step);
     int selectedEvent() const;
 
     TVRekord &window_;
     ViewState start_;
-    QList<ChainEvent> events_;
+    EventHistory *events_;
 
     RecordPanel *record_;
-    QListWidget *history_;
+    QLabel *historyLabel_;
+    QListView *history_;
     QLabel *path_;
     EventTree *tree_;
     QLabel *totals_;

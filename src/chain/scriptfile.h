@@ -4,7 +4,10 @@
 
 #include "chain/chainevent.h"
 
-#include <QList>
 #include <QString>
 
-QString scriptText(const QList<ChainEvent> &events);
+// The comment lines above the events; dropped: how many events before the
+// first of count were no longer kept, so the script says it holds only these.
+QString scriptHeading(int dropped, int count);
+// One event, numbered since the start or the last reset.
+QString scriptEvent(int number, const ChainEvent &event);

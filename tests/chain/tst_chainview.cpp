@@ -20,7 +20,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -148,9 +148,9 @@ void ChainViewTest::eventTextIsTheTrace()
     QVERIFY(open());
     QVERIFY(!view_->frameGeometry().intersects(window_->frameGeometry()));
     QVERIFY(apply(event));
-    const auto *history = part<QListWidget>("history");
-    QCOMPARE(history->count(), 1);
-    QCOMPARE(history->currentItem()->text(), QStringLiteral("1. ") + words);
+    const auto *history = part<QListView>("history");
+    QCOMPARE(history->model()->rowCount(), 1);
+    QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. ") + words);
     QCOMPARE(part<QLabel>("bitTextPath")->text(),
              QStringLiteral("The bit text on its way: ") + path);
 
@@ -245,7 +245,7 @@ void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
     QCOMPARE(window_->focusWidget(), static_cast<QWidget *>(window_->EdBit()));
     QCOMPARE(window_->EdBit()->selectedText(), QStringLiteral("0"));
     QCOMPARE(view_->eventCount(), 0);
-    QCOMPARE(part<QListWidget>("history")->count(), 0);
+    QCOMPARE(part<QListView>("history")->model()->rowCount(), 0);
     QCOMPARE(record->kindText(),
              QStringLiteral("vkBits (0), written last as a plain byte, read from the bit text"));
     QCOMPARE(record->payloadText(),
