@@ -3,6 +3,7 @@
 #include "chain/bittextpath.h"
 #include "chain/eventhistory.h"
 #include "chain/eventtree.h"
+#include "chain/historylist.h"
 #include "chain/placement.h"
 #include "chain/recordpanel.h"
 #include "chain/scriptfile.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -38,9 +38,9 @@ constexpr QSize wantedSize{980, 760};
 ChainView::ChainView(TVRekord &window, QWidget *parent)
     : QWidget(parent), window_(window), start_(captureState(window)),
       events_(new EventHistory(this)), record_(new RecordPanel(this)),
-      historyLabel_(new QLabel(this)), history_(new QListView(this)), path_(new WrappedLabel(this)),
-      tree_(new EventTree(this)), totals_(new WrappedLabel(this)), steps_(new StepThrough(this)),
-      copy_(new QPushButton(tr("&Copy trace"), this)),
+      historyLabel_(new QLabel(this)), history_(new HistoryList(this)),
+      path_(new WrappedLabel(this)), tree_(new EventTree(this)), totals_(new WrappedLabel(this)),
+      steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
       save_(new QPushButton(tr("&Save events…"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
@@ -58,9 +58,6 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     historyLabel_->setBuddy(history_);
     history_->setAccessibleName(tr("Events since the start"));
     history_->setModel(events_);
-    // A new row is laid out without measuring the others.
-    history_->setUniformItemSizes(true);
-    history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *reset = new QPushButton(tr("&Reset"), this);
     reset->setToolTip(tr("The main window back to its start state; no handler runs"));
     copy_->setToolTip(tr("The selected event's trace to the clipboard"));

@@ -14,8 +14,8 @@
 
 class EventHistory;
 class EventTree;
+class HistoryList;
 class QLabel;
-class QListView;
 class QPushButton;
 class RecordPanel;
 class StepThrough;
@@ -64,7 +64,7 @@ private:
 
     RecordPanel *record_;
     QLabel *historyLabel_;
-    QListView *history_;
+    HistoryList *history_;
     QLabel *path_;
     EventTree *tree_;
     QLabel *totals_;

@@ -5,6 +5,7 @@
 #include "chain/tracelines.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStack>
 #include <QStyle>
 #include <algorithm>
@@ -29,6 +30,10 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     // every change to the rows.
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->setStretchLastSection(false);
+    // They change with every event: their own background spares painting the
+    // group box behind them again.
+    horizontalScrollBar()->setAutoFillBackground(true);
+    verticalScrollBar()->setAutoFillBackground(true);
     connect(this, &QTreeView::expanded, this, [this] { resizeColumnToContents(0); });
     connect(this, &QTreeView::collapsed, this, [this] { resizeColumnToContents(0); });
 }

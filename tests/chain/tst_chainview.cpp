@@ -15,12 +15,12 @@
 #include "userevent.h"
 #include "viewstate.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -148,7 +148,7 @@ void ChainViewTest::eventTextIsTheTrace()
     QVERIFY(open());
     QVERIFY(!view_->frameGeometry().intersects(window_->frameGeometry()));
     QVERIFY(apply(event));
-    const auto *history = part<QListView>("history");
+    const auto *history = part<QAbstractItemView>("history");
     QCOMPARE(history->model()->rowCount(), 1);
     QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. ") + words);
     QCOMPARE(part<QLabel>("bitTextPath")->text(),
@@ -245,7 +245,7 @@ void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
     QCOMPARE(window_->focusWidget(), static_cast<QWidget *>(window_->EdBit()));
     QCOMPARE(window_->EdBit()->selectedText(), QStringLiteral("0"));
     QCOMPARE(view_->eventCount(), 0);
-    QCOMPARE(part<QListView>("history")->model()->rowCount(), 0);
+    QCOMPARE(part<QAbstractItemView>("history")->model()->rowCount(), 0);
     QCOMPARE(record->kindText(),
              QStringLiteral("vkBits (0), written last as a plain byte, read from the bit text"));
     QCOMPARE(record->payloadText(),
