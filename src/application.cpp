@@ -6,12 +6,14 @@
 #include "placement.h"
 #include "terminationsignals.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace
@@ -41,6 +43,30 @@ QString cannotStart;
 
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
+// Calls then once, after window's first painting is done.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget &window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
 };
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
@@ -125,8 +151,6 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
         window = createMainWindow();
         // The designed place can lie off a small or scaled screen.
         keepOnScreen(*window);
-        if (createCompanion) // placed beside the window's place
-            companion = createCompanion(*window);
     } catch (...) {
         QMessageBox::critical(nullptr, title(), HandlerFailure::describe(std::current_exception()));
         return 1;
@@ -136,8 +160,19 @@ int VarianterApplication::run(const WindowFactory &createMainWindow,
         return 0;
 
     window->show();
-    if (companion)
-        companion->show();
+    // Once the window is painted: it appears as fast with the companion as
+    // without, and the companion is placed beside it.
+    if (createCompanion)
+        new AfterFirstPaint(*window, [&] {
+            try {
+                companion = createCompanion(*window);
+                companion->show();
+            } catch (...) {
+                QMessageBox::critical(nullptr, title(),
+                                      HandlerFailure::describe(std::current_exception()));
+                exit(1);
+            }
+        });
     // On an X server without a window manager nobody else activates new
     // windows, and the keyboard would not reach this one. (Wayland warns when
     // a client asks for the focus, so only on X11.)

@@ -23,8 +23,9 @@ public:
     // returns.
     //
     // createCompanion, when given, makes a second window for the main window,
-    // shown with it and destroyed before it; a failure there is a failure to
-    // start as above. The companion should not keep the program running
+    // shown once the main window has been painted and destroyed before it; a
+    // failure there is shown in an error box and ends the program with exit
+    // code 1. The companion should not keep the program running
     // (Qt::WA_QuitOnClose off): closing the main window ends it.
     int run(const WindowFactory &createMainWindow, const CompanionFactory &createCompanion = {});
 
