@@ -82,6 +82,10 @@
         <source>The bit text on its way: %1</source>
         <translation>Der Bit-Text auf seinem Weg: %1</translation>
     </message>
+    <message>
+        <source>&amp;Events from number %1 on; older ones are dropped</source>
+        <translation>&amp;Ereignisse ab Nummer %1; ältere werden verworfen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -520,6 +524,10 @@ Ereignis).
     <message>
         <source>(event %1 ran no handler)</source>
         <translation>(Ereignis %1 führte keinen Handler aus)</translation>
+    </message>
+    <message>
+        <source>Only events %1 to %2: the %3 before them were dropped from the chain view, so a replay from the start state may end elsewhere.</source>
+        <translation>Nur die Ereignisse %1 bis %2: die %3 davor hat die Kettenansicht verworfen, daher kann eine Wiederholung vom Startzustand aus woanders enden.</translation>
     </message>
 </context>
 <context>
