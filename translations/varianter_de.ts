@@ -711,4 +711,11 @@ Ereignis).
         <translation>Standardausgabe kann nicht geschrieben werden: sie ist geschlossen</translation>
     </message>
 </context>
+<context>
+    <name>WrappedLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
 </TS>

@@ -132,7 +132,10 @@ void EventTree::fitColumn()
     const auto widest = rows.begin() + std::ptrdiff_t(std::min(measured, rows.size()));
     std::partial_sort(rows.begin(), widest, rows.end(),
                       [](const Row &a, const Row &b) { return a.guess > b.guess; });
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // The item's text margins, and a pixel for the fraction the text's own
+    // measure leaves off.
+    const int margin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     int width = 0;
     for (auto row = rows.begin(); row != widest; ++row)
         width = std::max(width, row->depth * indentation() + metrics.horizontalAdvance(row->text) +

@@ -1,6 +1,10 @@
 #include "chain/wrappedlabel.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
 #include <cmath>
@@ -10,95 +14,86 @@ namespace
 
 // The width the label asks for, in characters.
 constexpr int preferredCharacters = 40;
-// The widths a layout asks about for one text: the label's own, its group's,
-// the splitter's proposals.
-constexpr qsizetype keptHeights = 8;
 
 } // namespace
 
 WrappedLabel::WrappedLabel(QWidget *parent) : QLabel(parent)
 {
-    setWordWrap(true);
     setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setAutoFillBackground(true);
+    auto *copy = new QAction(tr("&Copy"), this);
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(text()); });
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QSize WrappedLabel::sizeHint() const
 {
-    // Whatever the text: the window's size does not follow each event.
+    // As wide whatever the text, as high as the tallest text so far needed at
+    // the width the label has.
     const QMargins margins = contentsMargins();
-    const int width = fontMetrics().averageCharWidth() * preferredCharacters;
-    return QSize(width, fontMetrics().height()).grownBy(margins);
+    laidOut();
+    return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
+                 std::max(tallest_, fontMetrics().height()))
+        .grownBy(margins);
 }
 
 QSize WrappedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
     return {fontMetrics().averageCharWidth() * 8 + margins.left() + margins.right(),
-            fontMetrics().height() + margins.top() + margins.bottom()};
+            sizeHint().height()};
 }
 
-int WrappedLabel::heightForWidth(int width) const
+void WrappedLabel::paintEvent(QPaintEvent *)
 {
-    const QMargins margins = contentsMargins();
-    int height = textHeight(std::max(width - margins.left() - margins.right(), 1));
-    // At the width the label has, a shorter text keeps the height of the
-    // tallest so far.
-    if (width == this->width()) {
-        if (tallestWidth_ != width) {
-            tallestWidth_ = width;
-            tallest_ = 0;
-        }
-        tallest_ = std::max(tallest_, height);
-        height = tallest_;
-    }
-    return height + margins.top() + margins.bottom();
-}
-
-void WrappedLabel::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        measured_ = false;
-        tallestWidth_ = -1;
-    }
-    QLabel::changeEvent(event);
+    laidOut();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout_.draw(&painter, contentsRect().topLeft());
 }
 
 void WrappedLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    // Resized by the user: as tall as its text needs there, no more.
-    if (tallestWidth_ != width())
-        updateGeometry();
+    if (contentsRect().width() != laidOutWidth_)
+        updateGeometry(); // the height follows the new width
 }
 
-int WrappedLabel::textHeight(int width) const
+void WrappedLabel::changeEvent(QEvent *event)
 {
-    if (!measured_ || measuredText_ != text()) {
-        measured_ = true;
-        measuredText_ = text();
-        heights_.clear();
-    }
-    if (measuredText_.isEmpty())
-        return fontMetrics().height();
-    for (const Height &known : std::as_const(heights_)) {
-        if (known.width == width)
-            return known.height;
-    }
-    QTextLayout layout(measuredText_, font());
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        valid_ = false;
+    QLabel::changeEvent(event);
+}
+
+int WrappedLabel::laidOut() const
+{
+    const int width = std::max(contentsRect().width(), 1);
+    if (valid_ && laidOutText_ == text() && laidOutWidth_ == width)
+        return height_;
+    if (laidOutWidth_ != width || !valid_)
+        tallest_ = 0;
+    valid_ = true;
+    laidOutText_ = text();
+    laidOutWidth_ = width;
+    QString lines = laidOutText_;
+    lines.replace(u'\n', QChar::LineSeparator); // a text layout breaks only there
+    layout_.setText(lines);
+    layout_.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    layout_.setTextOption(option);
+    layout_.beginLayout();
     qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(width);
+        line.setPosition({0, height});
         height += line.height();
     }
-    layout.endLayout();
-    if (heights_.size() == keptHeights)
-        heights_.removeFirst();
-    heights_.append({width, int(std::ceil(height))});
-    return heights_.constLast().height;
+    layout_.endLayout();
+    height_ = int(std::ceil(height));
+    tallest_ = std::max(tallest_, height_);
+    return height_;
 }

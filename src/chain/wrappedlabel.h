@@ -1,13 +1,15 @@
-// A selectable label of wrapped text that changes with every event, made so
-// that a new text costs little besides its own painting: its height is
-// measured once for each text and width, with a plain text layout (a
-// selectable QLabel lays out a whole text document every time a layout asks);
-// it does not shrink back for a shorter text, so the widgets below it keep
-// their places; and it paints its own background, so its group box is not
-// painted again under it.
+// A label of wrapped text that changes with every event, made so that a new
+// text costs one layout of its own: the text is broken into lines once for the
+// label's width and painted from those lines, where a selectable, wrapping
+// QLabel lays out a whole text document on every change and again for every
+// width each of the window's layouts asks about. Its height does not shrink
+// back for a shorter text, so the widgets below it keep their places; it
+// paints its own background, so its group box is not painted again under it;
+// its text is copied with the context menu's Copy.
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 class WrappedLabel : public QLabel
 {
@@ -18,24 +20,21 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    // The text's height broken into lines of this width, kept for the last
-    // few widths until the text changes.
-    int textHeight(int width) const;
+    // The text broken into lines at the label's width, made again only when
+    // the text, the width or the font has changed; its height.
+    int laidOut() const;
 
-    struct Height {
-        int width;
-        int height;
-    };
-    mutable bool measured_ = false; // false again when the font changes
-    mutable QString measuredText_;
-    mutable QList<Height> heights_;
-    mutable int tallest_ = 0; // the tallest text at tallestWidth_
-    mutable int tallestWidth_ = -1;
+    mutable QTextLayout layout_;
+    mutable bool valid_ = false;
+    mutable QString laidOutText_;
+    mutable int laidOutWidth_ = -1;
+    mutable int height_ = 0;
+    mutable int tallest_ = 0; // at laidOutWidth_
 };
