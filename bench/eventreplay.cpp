@@ -51,13 +51,14 @@ public:
         writes.append({.control = ControlWrite::Control::Box,
                        .text = {},
                        .value = ticked,
-                       .box = window_.colourOrdinal(box)});
+                       .box = boxes_.colourOrdinal(box)});
     }
 
     QList<ControlWrite> writes;
 
 private:
     const TVRekord &window_;
+    const StateReader boxes_{window_};
     int runsActive_ = 0;
     QMetaObject::Connection selection_;
 };

@@ -32,6 +32,10 @@ if command -v valgrind >/dev/null 2>&1; then
 fi
 echo
 
+echo "== The chain view over a long lesson"
+QT_QPA_PLATFORM=offscreen "$build/bench_chainview" 10000 2>&1 | grep -v -e '^QStandardPaths' -e 'propagateSizeHints'
+echo
+
 echo "== Start-up"
 # 31 rounds of wall time, CPU time and peak RSS; 3 instruction counts of each.
 QT_QPA_PLATFORM=offscreen "$build/startup_compare" 31 3

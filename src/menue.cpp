@@ -115,15 +115,6 @@ CheckBox *TVRekord::colourBox(int ordinal) const
     return qobject_cast<CheckBox *>(VRekord->findComponent(name));
 }
 
-int TVRekord::colourOrdinal(const QObject &control) const
-{
-    for (int i = 0; i < colourCount; ++i) {
-        if (colourBox(i) == &control)
-            return i;
-    }
-    return -1;
-}
-
 // Handlers: each step reads the controls and the record as the nested runs
 // started by the previous steps left them.
 

@@ -88,9 +88,6 @@ public:
     // The check box of the colour of this ordinal, looked up by its component
     // name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
     CheckBox *colourBox(int ordinal) const;
-    // The ordinal of the colour whose check box control is; -1 for any other
-    // control.
-    int colourOrdinal(const QObject &control) const;
 
 public slots:
     void RaGrBooleanClick();

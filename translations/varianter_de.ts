@@ -98,6 +98,10 @@
         <source>The events are not saved: %1</source>
         <translation>Die Ereignisse sind nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>&amp;Events from number %1 on; older ones are dropped</source>
+        <translation>&amp;Ereignisse ab Nummer %1; ältere werden verworfen</translation>
+    </message>
 </context>
 <context>
     <name>ChartPicture</name>
@@ -673,6 +677,10 @@ Ereignis).
         <source>(event %1 ran no handler)</source>
         <translation>(Ereignis %1 führte keinen Handler aus)</translation>
     </message>
+    <message>
+        <source>Only events %1 to %2: the %3 before them were dropped from the chain view, so a replay from the start state may end elsewhere.</source>
+        <translation>Nur die Ereignisse %1 bis %2: die %3 davor hat die Kettenansicht verworfen, daher kann eine Wiederholung vom Startzustand aus woanders enden.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptRunner</name>
@@ -905,6 +913,13 @@ Ereignis).
     <message>
         <source>cannot write standard output: it is closed</source>
         <translation>Standardausgabe kann nicht geschrieben werden: sie ist geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>WrappedLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 </TS>

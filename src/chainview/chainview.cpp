@@ -1,8 +1,11 @@
 #include "chainview/chainview.h"
 
+#include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepthrough.h"
+#include "chainview/wrappedlabel.h"
 #include "controls/edit.h"
 #include "menue.h"
 #include "recorder/chaintexts.h"
@@ -18,7 +21,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -36,9 +38,10 @@ constexpr QSize wantedSize{980, 760};
 
 ChainView::ChainView(TVRekord &window, QWidget *parent)
     : QWidget(parent), window_(window), start_(captureState(window)),
-      record_(new RecordPanel(this)), history_(new QListWidget(this)), path_(new QLabel(this)),
-      tree_(new EventTree(this)), totals_(new QLabel(this)), steps_(new StepThrough(this)),
-      copy_(new QPushButton(tr("&Copy trace"), this)),
+      events_(new EventHistory(this)), record_(new RecordPanel(this)),
+      historyLabel_(new QLabel(this)), history_(new HistoryList(this)),
+      path_(new WrappedLabel(this)), tree_(new EventTree(this)), totals_(new WrappedLabel(this)),
+      steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
       save_(new QPushButton(tr("&Save events…"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
@@ -59,19 +62,15 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     // Closing the main window ends the program, as without the view.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *historyLabel = new QLabel(tr("&Events since the start"), this);
-    historyLabel->setBuddy(history_);
+    historyLabel_->setBuddy(history_);
     history_->setAccessibleName(tr("Events since the start"));
+    history_->setModel(events_);
     auto *reset = new QPushButton(tr("&Reset"), this);
     reset->setToolTip(tr("The main window back to its start state; no handler runs"));
     copy_->setToolTip(tr("The selected event's trace to the clipboard"));
     save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
-    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    totals_->setWordWrap(true);
-    path_->setWordWrap(true);
-    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *note = new QLabel(tr("The four colour boxes share one handler, CkBoxGelbClick: a tick "
                                "or untick of any box, \"blau\" too, runs the handler of that "
                                "name, and it reads all four boxes."),
@@ -92,7 +91,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *events = new QWidget(this);
     auto *eventsLayout = new QVBoxLayout(events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->addWidget(historyLabel);
+    eventsLayout->addWidget(historyLabel_);
     eventsLayout->addWidget(history_, 1);
     eventsLayout->addWidget(stepping);
     auto *reasons = new QWidget(this);
@@ -136,16 +135,23 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     connect(reset, &QPushButton::clicked, this, &ChainView::reset);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
-    connect(history_, &QListWidget::currentRowChanged, this, &ChainView::showSelectedEvent);
+    connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &StepThrough::stepShown, this, &ChainView::markStep);
 
     record_->setRecord(start_);
+    showDropped();
     showSelectedEvent();
 }
 
 ChainView::~ChainView() = default;
+
+int ChainView::eventCount() const
+{
+    return events_->size();
+}
 
 ChainView *openChainView(TVRekord &window)
 {
@@ -192,13 +198,17 @@ QString ChainView::eventText(int index) const
 {
     if (index < 0 || index >= eventCount())
         return {};
-    const ChainEvent &event = events_.at(index);
-    return traceText(QStringLiteral("%1. %2").arg(index + 1).arg(eventWords(event)), event);
+    return traceText(
+        QStringLiteral("%1. %2").arg(events_->dropped() + index + 1).arg(events_->words(index)),
+        events_->event(index));
 }
 
 QString ChainView::scriptText() const
 {
-    return ::scriptText(events_);
+    QString text = scriptHeading(events_->dropped(), eventCount());
+    for (int i = 0; i < eventCount(); ++i)
+        text += scriptEvent(events_->dropped() + i + 1, events_->event(i));
+    return text;
 }
 
 QString ChainView::saveScript(const QString &fileName) const
@@ -214,8 +224,8 @@ void ChainView::reset()
     window_.EdBit()->selectAll();
     recorder_.resync();
     ++resets_;
-    events_.clear();
-    history_->clear();
+    events_->clear();
+    showDropped();
     record_->setRecord(start_);
     showSelectedEvent();
 }
@@ -239,10 +249,20 @@ void ChainView::saveEvents()
 
 void ChainView::addEvent(const ChainEvent &event)
 {
-    events_ << event;
-    history_->addItem(QStringLiteral("%1. %2").arg(events_.size()).arg(eventWords(event)));
+    const int dropped = events_->dropped();
+    events_->append(event);
+    if (events_->dropped() != dropped)
+        showDropped();
     record_->setRecord(captureState(window_));
-    history_->setCurrentRow(history_->count() - 1);
+    history_->setCurrentIndex(events_->index(eventCount() - 1));
+}
+
+void ChainView::showDropped()
+{
+    historyLabel_->setText(
+        events_->dropped() == 0
+            ? tr("&Events since the start")
+            : tr("&Events from number %1 on; older ones are dropped").arg(events_->dropped() + 1));
 }
 
 void ChainView::showSelectedEvent()
@@ -257,7 +277,7 @@ void ChainView::showSelectedEvent()
         steps_->clear();
         return;
     }
-    const ChainEvent &event = events_.at(index);
+    const ChainEvent event = events_->event(index);
     path_->setText(tr("The bit text on its way: %1").arg(bitTextPath(event)));
     tree_->setEvent(event);
     totals_->setText(totalsText(event.totals));
@@ -276,5 +296,5 @@ void ChainView::markStep(int step)
 
 int ChainView::selectedEvent() const
 {
-    return history_->currentRow();
+    return history_->currentIndex().row();
 }

@@ -13,9 +13,10 @@
 
 #include <QWidget>
 
+class EventHistory;
 class EventTree;
+class HistoryList;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class RecordPanel;
 class StepThrough;
@@ -31,7 +32,8 @@ public:
     explicit ChainView(TVRekord &window, QWidget *parent = nullptr);
     ~ChainView() override;
 
-    int eventCount() const { return static_cast<int>(events_.size()); }
+    // The events kept: since the start or the last reset, less those dropped.
+    int eventCount() const;
     // The event's trace as varianter-trace prints it: the heading "1. edit
     // \"0101\"" with the event's number and script words, then its lines.
     QString eventText(int index) const;
@@ -56,17 +58,20 @@ private:
     // margins: the window frame's, as the main window's shows them.
     void placeBeside(const QRect &frame, const QMargins &margins);
     void addEvent(const ChainEvent &event);
+    // Says in the window when old events were dropped.
+    void showDropped();
     void showSelectedEvent();
     void markStep(int step);
     int selectedEvent() const;
 
     TVRekord &window_;
     ViewState start_;
-    QList<ChainEvent> events_;
+    EventHistory *events_;
     int resets_ = 0; // an event queued before the last reset is not shown
 
     RecordPanel *record_;
-    QListWidget *history_;
+    QLabel *historyLabel_;
+    HistoryList *history_;
     QLabel *path_;
     EventTree *tree_;
     QLabel *totals_;

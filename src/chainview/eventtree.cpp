@@ -5,7 +5,11 @@
 #include "recorder/tracelines.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStack>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -21,9 +25,17 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setIndentation(14); // deep chains stay within the width
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Deep rows stay readable: the column grows, a scroll bar appears.
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Deep rows stay readable: the column grows, a scroll bar appears. It is
+    // sized once a new event is shown and when a run opens or closes, not on
+    // every change to the rows.
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->setStretchLastSection(false);
+    // They change with every event: their own background spares painting the
+    // group box behind them again.
+    horizontalScrollBar()->setAutoFillBackground(true);
+    verticalScrollBar()->setAutoFillBackground(true);
+    connect(this, &QTreeView::expanded, this, [this] { resizeColumnToContents(0); });
+    connect(this, &QTreeView::collapsed, this, [this] { resizeColumnToContents(0); });
 }
 
 void EventTree::setEvent(const ChainEvent &event)
@@ -44,6 +56,8 @@ void EventTree::setEvent(const ChainEvent &event)
                   0.6f * quiet.greenF() + 0.4f * base.greenF(),
                   0.6f * quiet.blueF() + 0.4f * base.blueF());
 
+    // Built apart and added at once: the view takes in all rows in one go.
+    QList<QTreeWidgetItem *> topRows;
     for (int i = 0; i < event.steps.size(); ++i) {
         const ChainStep &step = event.steps.at(i);
         if (step.type == ChainStep::Type::RunEnds) {
@@ -54,7 +68,7 @@ void EventTree::setEvent(const ChainEvent &event)
                                     .arg(run.name, run.entry, step.text));
             continue;
         }
-        auto *row = openRuns.isEmpty() ? new QTreeWidgetItem(this)
+        auto *row = openRuns.isEmpty() ? topRows.emplace_back(new QTreeWidgetItem)
                                        : new QTreeWidgetItem(openRuns.top().row);
         row->setData(0, stepRole, i);
         const QString line = traceLine(step).text();
@@ -84,10 +98,49 @@ void EventTree::setEvent(const ChainEvent &event)
         }
     }
 
-    for (QTreeWidgetItem *row = deepest; row; row = row->parent())
-        row->setExpanded(true);
+    addTopLevelItems(topRows);
+    {
+        const QSignalBlocker once(this); // measured below
+        for (QTreeWidgetItem *row = deepest; row; row = row->parent())
+            row->setExpanded(true);
+    }
+    fitColumn();
     if (deepest)
         scrollToItem(deepest);
+}
+
+// As wide as the widest row, found without measuring every row: only the few
+// that are longest by their count of characters and their depth are measured.
+void EventTree::fitColumn()
+{
+    struct Row {
+        int guess;
+        int depth;
+        QString text;
+    };
+    constexpr std::size_t measured = 3;
+    const QFontMetrics metrics = fontMetrics();
+    std::vector<Row> rows;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        int depth = 1; // the decoration of the outermost rows
+        for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        const QString text = (*it)->text(0);
+        rows.push_back(
+            {depth * indentation() + int(text.size()) * metrics.averageCharWidth(), depth, text});
+    }
+    const auto widest = rows.begin() + std::ptrdiff_t(std::min(measured, rows.size()));
+    std::partial_sort(rows.begin(), widest, rows.end(),
+                      [](const Row &a, const Row &b) { return a.guess > b.guess; });
+    // The item's text margins, and a pixel for the fraction the text's own
+    // measure leaves off.
+    const int margin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    int width = 0;
+    for (auto row = rows.begin(); row != widest; ++row)
+        width = std::max(width, row->depth * indentation() + metrics.horizontalAdvance(row->text) +
+                                    margin);
+    header()->resizeSection(0, width);
 }
 
 QTreeWidgetItem *EventTree::rowOfStep(int step) const

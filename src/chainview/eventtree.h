@@ -21,4 +21,7 @@ public:
     // that of its start); nullptr when it has none.
     QTreeWidgetItem *rowOfStep(int step) const;
     static int stepOfRow(const QTreeWidgetItem *row);
+
+private:
+    void fitColumn();
 };

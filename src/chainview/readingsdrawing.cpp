@@ -23,6 +23,9 @@ ReadingsDrawing::ReadingsDrawing(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // Redrawn after every event: its own background spares painting the
+    // widgets behind it again.
+    setAutoFillBackground(true);
     setReadings({}, {});
 }
 

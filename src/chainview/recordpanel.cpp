@@ -1,5 +1,6 @@
 #include "chainview/recordpanel.h"
 
+#include "chainview/wrappedlabel.h"
 #include "menue.h"
 #include "recorder/recordmeaning.h"
 
@@ -7,12 +8,9 @@
 #include <QLabel>
 
 RecordPanel::RecordPanel(QWidget *parent)
-    : QGroupBox(tr("Value record"), parent), kind_(new QLabel(this)), payload_(new QLabel(this))
+    : QGroupBox(tr("Value record"), parent), kind_(new WrappedLabel(this)),
+      payload_(new WrappedLabel(this))
 {
-    for (QLabel *label : {kind_, payload_}) {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setWordWrap(true);
-    }
     auto *layout = new QFormLayout(this);
     layout->addRow(tr("Kind:"), kind_);
     layout->addRow(tr("Payload:"), payload_);

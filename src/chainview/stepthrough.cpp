@@ -1,6 +1,7 @@
 #include "chainview/stepthrough.h"
 
 #include "chainview/readingsdrawing.h"
+#include "chainview/wrappedlabel.h"
 #include "recorder/tracelines.h"
 
 #include <QBoxLayout>
@@ -9,12 +10,10 @@
 #include <QSlider>
 
 StepThrough::StepThrough(QWidget *parent)
-    : QWidget(parent), drawing_(new ReadingsDrawing(this)), caption_(new QLabel(this)),
+    : QWidget(parent), drawing_(new ReadingsDrawing(this)), caption_(new WrappedLabel(this)),
       back_(new QPushButton(tr("&Back"), this)), forward_(new QPushButton(tr("&Forward"), this)),
       slider_(new QSlider(Qt::Horizontal, this))
 {
-    caption_->setWordWrap(true);
-    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     back_->setAccessibleName(tr("Back one write"));
     forward_->setAccessibleName(tr("Forward one write"));
     slider_->setAccessibleName(tr("Write shown"));

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 QString colourItemName(int index)
@@ -72,12 +73,29 @@ size_t qHash(const ViewState &state, size_t seed) noexcept
 
 ViewState captureState(const TVRekord &window)
 {
+    return StateReader(window).capture();
+}
+
+StateReader::StateReader(const TVRekord &window) : window_(window)
+{
+    for (int i = 0; i < 4; ++i)
+        boxes_.at(std::size_t(i)) = window.colourBox(i);
+}
+
+int StateReader::colourOrdinal(const QObject &control) const
+{
+    const auto box = std::find(boxes_.cbegin(), boxes_.cend(), &control);
+    return box == boxes_.cend() ? -1 : int(box - boxes_.cbegin());
+}
+
+ViewState StateReader::capture() const
+{
     ViewState state;
-    state.text = window.EdBit()->text();
-    state.boolean = window.RaGrBoolean()->itemIndex();
-    state.colour = window.RaGrType()->itemIndex();
+    state.text = window_.EdBit()->text();
+    state.boolean = window_.RaGrBoolean()->itemIndex();
+    state.colour = window_.RaGrType()->itemIndex();
     for (int i = 0; i < colourCount; ++i) {
-        if (const CheckBox *b = window.colourBox(i); b && b->isChecked())
+        if (const CheckBox *b = colourBox(i); b && b->isChecked())
             state.ticked = static_cast<std::uint8_t>(state.ticked | (1u << i));
     }
     state.kind = ValueRecord.Kind;

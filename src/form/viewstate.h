@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
+class CheckBox;
+class QObject;
 class TVRekord;
 
 struct ViewState {
@@ -23,6 +26,25 @@ struct ViewState {
 size_t qHash(const ViewState &state, size_t seed = 0) noexcept;
 
 ViewState captureState(const TVRekord &window);
+
+// Captures the window's readings again and again, its check boxes looked up by
+// name once, not on every capture: for an observer that captures after every
+// step of a chain.
+class StateReader
+{
+public:
+    explicit StateReader(const TVRekord &window);
+
+    ViewState capture() const;
+    const CheckBox *colourBox(int ordinal) const { return boxes_.at(std::size_t(ordinal)); }
+    // The ordinal of the colour whose check box control is; -1 for any other
+    // control.
+    int colourOrdinal(const QObject &control) const;
+
+private:
+    const TVRekord &window_;
+    std::array<const CheckBox *, 4> boxes_{};
+};
 
 // Puts the controls and ValueRecord into state without running any handler.
 void restoreState(TVRekord &window, const ViewState &state);

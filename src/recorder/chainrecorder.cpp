@@ -10,14 +10,14 @@
 #include <utility>
 
 ChainRecorder::ChainRecorder(const TVRekord &window, EventSink onEvent)
-    : window_(window), onEvent_(std::move(onEvent))
+    : window_(window), reader_(window), onEvent_(std::move(onEvent))
 {
     resync();
 }
 
 void ChainRecorder::resync()
 {
-    last_ = captureState(window_);
+    last_ = reader_.capture();
     lastFocus_ = focusName();
 }
 
@@ -48,7 +48,7 @@ void ChainRecorder::open()
 void ChainRecorder::close()
 {
     open_ = false;
-    event_.after = captureState(window_);
+    event_.after = reader_.capture();
     event_.focusAfter = focusName();
     last_ = event_.after;
     lastFocus_ = event_.focusAfter;
@@ -94,7 +94,7 @@ void ChainRecorder::addRunStep(ChainStep::Type type, Handler handler, const QStr
     step.depth = depth_;
     step.handler = handler;
     step.text = bitText;
-    step.state = captureState(window_);
+    step.state = reader_.capture();
     event_.steps.append(std::move(step));
 }
 
@@ -124,7 +124,7 @@ void ChainRecorder::setting(const CheckBox &box, bool ticked)
 {
     ChainStep &step = addSetting(box, ChainStep::Control::CheckBox, box.isChecked() == ticked);
     step.value = ticked ? 1 : 0;
-    if (const int ordinal = window_.colourOrdinal(box); ordinal >= 0) {
+    if (const int ordinal = reader_.colourOrdinal(box); ordinal >= 0) {
         const auto bit = static_cast<std::uint8_t>(colourBit(ordinal));
         step.state.ticked =
             static_cast<std::uint8_t>(ticked ? step.state.ticked | bit : step.state.ticked & ~bit);
@@ -145,7 +145,7 @@ ChainStep &ChainRecorder::addSetting(const QObject &control, ChainStep::Control 
     step.controlType = type;
     step.control = control.objectName();
     step.unchanged = unchanged;
-    step.state = captureState(window_);
+    step.state = reader_.capture();
     event_.steps.append(std::move(step));
     return event_.steps.last();
 }
@@ -157,7 +157,7 @@ void ChainRecorder::noteRecordChange(int depth)
     ChainStep step;
     step.type = ChainStep::Type::RecordChange;
     step.depth = depth;
-    step.state = captureState(window_);
+    step.state = reader_.capture();
     event_.steps.append(std::move(step));
     shownKind_ = ValueRecord.Kind;
     shownPayload_ = ValueRecord.Payload;

@@ -48,6 +48,7 @@ private:
     QString focusName() const;
 
     const TVRekord &window_;
+    StateReader reader_;
     EventSink onEvent_;
     ChainEvent event_;
     bool open_ = false;

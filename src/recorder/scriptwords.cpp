@@ -135,7 +135,7 @@ struct ScriptFileWords {
 
 } // namespace
 
-QString scriptText(const QList<ChainEvent> &events)
+QString scriptHeading(int dropped, int count)
 {
     QString text =
         QStringLiteral("# ") +
@@ -145,16 +145,27 @@ QString scriptText(const QList<ChainEvent> &events)
         ScriptFileWords::tr("Replay them with: %1")
             .arg(QLatin1String("varianter-trace --file FILE")) +
         u'\n';
-    for (int i = 0; i < events.size(); ++i) {
-        const ChainEvent &event = events.at(i);
-        const QString words = eventWords(event);
-        text += u'\n';
-        text += words.isEmpty() ? QStringLiteral("# ") +
-                                      ScriptFileWords::tr("(event %1 ran no handler)").arg(i + 1)
-                                : words;
-        text += u'\n';
-        for (const TraceLine &line : traceLines(event))
-            text += QStringLiteral("#") + line.indentation() + line.text() + u'\n';
-    }
+    if (dropped > 0)
+        text += QStringLiteral("# ") +
+                ScriptFileWords::tr("Only events %1 to %2: the %3 before them were dropped from "
+                                    "the chain view, so a replay from the start state may end "
+                                    "elsewhere.")
+                    .arg(dropped + 1)
+                    .arg(dropped + count)
+                    .arg(dropped) +
+                u'\n';
+    return text;
+}
+
+QString scriptEvent(int number, const ChainEvent &event)
+{
+    const QString words = eventWords(event);
+    QString text = QStringLiteral("\n");
+    text += words.isEmpty() ? QStringLiteral("# ") +
+                                  ScriptFileWords::tr("(event %1 ran no handler)").arg(number)
+                            : words;
+    text += u'\n';
+    for (const TraceLine &line : traceLines(event))
+        text += QStringLiteral("#") + line.indentation() + line.text() + u'\n';
     return text;
 }

@@ -4,7 +4,6 @@
 
 #include "recorder/chainevent.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -36,6 +35,11 @@ QString clickWords(const QString &item);
 // tick changes one box. Empty when no handler ran.
 QString eventWords(const ChainEvent &event);
 
-// Events as a script that varianter-trace --file replays: one line of script
-// words an event, its trace below it as comment lines.
-QString scriptText(const QList<ChainEvent> &events);
+// Events as a script that varianter-trace --file replays: the comment lines
+// above the events, then one line of script words an event with its trace
+// below it as comment lines.
+// dropped: how many events before the first of count were no longer kept,
+// so the script says it holds only these.
+QString scriptHeading(int dropped, int count);
+// One event, numbered since the start or the last reset.
+QString scriptEvent(int number, const ChainEvent &event);

@@ -6,12 +6,14 @@
 #include "shell/terminationsignals.h"
 #include "util/placement.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace
@@ -62,6 +64,30 @@ bool fatalAfterThis(QtMsgType type)
     return (type == QtWarningMsg || type == QtCriticalMsg) &&
            !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
 }
+
+// Calls then once, after window's first painting is done.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget &window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
@@ -153,13 +179,16 @@ int VarianterApplication::run(const WindowFactory &createMainWindow, const Shown
         return 0;
 
     window->show();
-    if (whenShown) {
-        try {
-            whenShown(*window);
-        } catch (...) {
-            return failedToStart();
-        }
-    }
+    if (whenShown)
+        new AfterFirstPaint(*window, [&] {
+            try {
+                whenShown(*window);
+            } catch (...) {
+                QMessageBox::critical(nullptr, title(),
+                                      HandlerFailure::describe(std::current_exception()));
+                exit(1);
+            }
+        });
     // On an X server without a window manager nobody else activates new
     // windows, and the keyboard would not reach this one. (Wayland warns when
     // a client asks for the focus, so only on X11.)

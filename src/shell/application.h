@@ -22,10 +22,11 @@ public:
     // exit code 1, with no window shown. The window is destroyed before this
     // returns.
     //
-    // whenShown, when given, runs once the main window is shown, before the
-    // event loop: it may open a second window, which should go with the main
-    // window and not keep the program running (Qt::WA_QuitOnClose off). A
-    // failure there is a failure to start as above.
+    // whenShown, when given, runs once the main window has been painted, so
+    // that it appears as fast with it as without: it may open a second
+    // window, which should go with the main window and not keep the program
+    // running (Qt::WA_QuitOnClose off). A failure there is shown in an error
+    // box and ends the program with exit code 1.
     int run(const WindowFactory &createMainWindow, const ShownHook &whenShown = {});
 
     // An exception from a handler run of the event, kept by the control layer

@@ -4,6 +4,7 @@
 // start without a handler run, and its saved script replays to the same states.
 
 #include "chainview/chainview.h"
+#include "chainview/eventhistory.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepthrough.h"
@@ -12,11 +13,14 @@
 #include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "recorder/chainrecorder.h"
+#include "recorder/tracelines.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -33,9 +37,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -77,6 +83,32 @@ public:
 private:
     QTimer timer_;
 };
+// Resident memory of this process in bytes.
+double residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+        resident = 0;
+    std::fclose(f);
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Edits a class might make, each taken when it changes the text.
+UserEvent nextEdit(const TVRekord &window, int i)
+{
+    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
+    constexpr int count = int(std::size(texts));
+    for (int k = 0; k < count; ++k) {
+        const QString text = QString::fromLatin1(texts[(i + k) % count]);
+        if (text != window.EdBit()->text())
+            return {.type = UserEvent::Type::Edit, .text = text};
+    }
+    return {};
+}
 
 const ViewState startState{.text = QStringLiteral("0"),
                            .boolean = 0,
@@ -104,6 +136,8 @@ private slots:
     void saveKeepsWhatIsThere_data();
     void saveKeepsWhatIsThere();
     void rowsAndButtonsAreNamedForScreenReaders();
+    void aLongLessonKeepsEveryChainInLittleMemory();
+    void theOldestEventsGoInBlocks();
     void placedBesideTheWindowNeverOverIt_data();
     void placedBesideTheWindowNeverOverIt();
 
@@ -188,9 +222,9 @@ void ChainViewTest::eventTextIsTheTrace()
     QVERIFY(open());
     QVERIFY(!view_->frameGeometry().intersects(window_->frameGeometry()));
     QVERIFY(apply(event));
-    const auto *history = part<QListWidget>("history");
-    QCOMPARE(history->count(), 1);
-    QCOMPARE(history->currentItem()->text(), QStringLiteral("1. ") + words);
+    const auto *history = part<QAbstractItemView>("history");
+    QCOMPARE(history->model()->rowCount(), 1);
+    QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. ") + words);
     QCOMPARE(part<QLabel>("bitTextPath")->text(),
              QStringLiteral("The bit text on its way: ") + path);
 
@@ -285,7 +319,7 @@ void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
     QCOMPARE(window_->focusWidget(), static_cast<QWidget *>(window_->EdBit()));
     QCOMPARE(window_->EdBit()->selectedText(), QStringLiteral("0"));
     QCOMPARE(view_->eventCount(), 0);
-    QCOMPARE(part<QListWidget>("history")->count(), 0);
+    QCOMPARE(part<QAbstractItemView>("history")->model()->rowCount(), 0);
     QCOMPARE(record->kindText(),
              QStringLiteral("vkBits (0), written last as a plain byte, read from the bit text"));
     QCOMPARE(record->payloadText(),
@@ -365,7 +399,7 @@ void ChainViewTest::resetDropsTheEventsStillQueued()
     QVERIFY(apply({.type = UserEvent::Type::ClickColour, .index = coBlau}));
     QTest::qWait(50); // anything else still queued arrives
     QCOMPARE(view_->eventCount(), 1);
-    QCOMPARE(part<QListWidget>("history")->count(), 1);
+    QCOMPARE(part<QAbstractItemView>("history")->model()->rowCount(), 1);
     QVERIFY(view_->eventText(0).startsWith(QLatin1String("1. click Blau\n")));
 
     QTemporaryDir dir;
@@ -479,6 +513,73 @@ void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()
     for (QPushButton *button : view_->findChildren<QPushButton *>()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
         QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(button->objectName()));
+    }
+}
+
+// A double lesson of edits: every event is kept as varianter-trace prints it
+// for the same script, and the history grows by less than 2 KiB an event.
+void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
+{
+    constexpr int events = 5000;
+    constexpr int warmUp = 1000; // the toolkit's caches fill during the first
+    QVERIFY(open());
+    double before = 0;
+    for (int i = 0; i < events; ++i) {
+        if (i == warmUp)
+            before = residentBytes();
+        QVERIFY2(apply(nextEdit(*window_, i)), qPrintable(QString::number(i)));
+    }
+    const double perEvent = (residentBytes() - before) / (events - warmUp);
+    qInfo("resident growth: %.0f bytes an event", perEvent);
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's own bookkeeping grows with every allocation
+    QVERIFY2(perEvent < 2048, qPrintable(QStringLiteral("%1 bytes an event").arg(perEvent)));
+#endif
+    QCOMPARE(view_->eventCount(), events);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("events.txt"));
+    const QString error = view_->saveScript(file);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const TraceRun trace = runTrace({QStringLiteral("--file"), file});
+    QCOMPARE(trace.exitCode, 0);
+    // An event's trace, then an empty line.
+    const QStringList traced = trace.out.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QCOMPARE(traced.size(), events);
+    for (const int i : {0, 1, 7, 999, 2500, 4998, 4999})
+        QCOMPARE(traced.at(i) + u'\n', view_->eventText(i));
+}
+
+// Past its bound the history drops its oldest events a block at a time; the
+// events it keeps are numbered as before and come back whole.
+void ChainViewTest::theOldestEventsGoInBlocks()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    QList<ChainEvent> recorded;
+    {
+        const ChainRecorder recorder(*window, [&](const ChainEvent &event) { recorded << event; });
+        for (int i = 0; i < 6; ++i)
+            applyEvent(*window, nextEdit(*window, i));
+    }
+    QCOMPARE(recorded.size(), 6);
+
+    EventHistory history(nullptr, 4, 3);
+    for (int i = 0; i < 4; ++i)
+        history.append(recorded.at(i));
+    QCOMPARE(history.dropped(), 0);
+    history.append(recorded.at(4)); // over the bound: 1 to 3 go
+    history.append(recorded.at(5));
+    QCOMPARE(history.dropped(), 3);
+    QCOMPARE(history.rowCount(), 3);
+    QCOMPARE(history.index(0).data().toString(), QStringLiteral("4. ") + history.words(0));
+    for (int row = 0; row < 3; ++row) {
+        const ChainEvent event = history.event(row);
+        const ChainEvent &original = recorded.at(row + 3);
+        QCOMPARE(traceText({}, event), traceText({}, original));
+        QCOMPARE(event.steps.size(), original.steps.size());
+        for (qsizetype s = 0; s < event.steps.size(); ++s)
+            QCOMPARE(event.steps.at(s).state, original.steps.at(s).state);
     }
 }
 

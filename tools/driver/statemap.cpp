@@ -1,8 +1,10 @@
 #include "driver/statemap.h"
 
 #include "driver/runcounter.h"
+#include "menue.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 StateMap exploreStates(TVRekord &window, const QList<UserEvent> &events)
 {
@@ -17,6 +19,12 @@ StateMap exploreStates(TVRekord &window, const QList<UserEvent> &events)
         known.insert(state, at);
         return at;
     };
+
+    // Nobody looks at the window while it is walked: nothing is painted (a
+    // pressed button would repaint itself at once), the states are the same.
+    const bool updates = window.updatesEnabled();
+    window.setUpdatesEnabled(false);
+    const auto updatesBack = qScopeGuard([&] { window.setUpdatesEnabled(updates); });
 
     RunCounter counter;
     indexOf(captureState(window));

@@ -1,0 +1,172 @@
+// The chain view over a long lesson: N edits of the bit box on the real window
+// (offscreen) with the view open, each timed from the input to the end of the
+// painting it causes, beside the same edits on the program without the view in
+// a second process, in turns: one event here, then the same one there. Per
+// thousand events of history it prints the CPU time per event of both, their
+// ratio, and how much the resident memory of each grew per event.
+//
+// bench_chainview [events]          (default 10000)
+// bench_chainview --closed          (the second process; driven over stdin)
+
+#include "chainview/chainview.h"
+#include "controls/edit.h"
+#include "driver/userevent.h"
+#include "menue.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double residentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// Edits a user might make, each taken when it changes the text: every one runs
+// the handlers, most of them a cascade.
+UserEvent nextEdit(const TVRekord &window, int i)
+{
+    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
+    constexpr int count = int(std::size(texts));
+    for (int k = 0; k < count; ++k) {
+        const QString text = QString::fromLatin1(texts[(i + k) % count]);
+        if (text != window.EdBit()->text())
+            return {.type = UserEvent::Type::Edit, .text = text};
+    }
+    return {};
+}
+
+// One event with everything it sets off: the handlers, the view's update and
+// the painting of both windows.
+double timedEdit(TVRekord &window, int i)
+{
+    const double begin = threadSeconds();
+    applyEvent(window, nextEdit(window, i));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // what the first round posted
+    return threadSeconds() - begin;
+}
+
+bool openWindow(TVRekord &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The program without the view: answers each line "<i>" with "<seconds> <KiB>".
+int runClosed()
+{
+    TVRekord window;
+    if (!openWindow(window))
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const double seconds = timedEdit(window, std::atoi(line));
+        std::printf("%.9f %.0f\n", seconds, residentKiB());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--closed") == 0)
+        return runClosed();
+    const int events = argc > 1 ? std::max(std::atoi(argv[1]), 1000) : 10000;
+    constexpr int block = 1000;
+
+    QProcess closed;
+    closed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    closed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--closed")});
+    if (!closed.waitForReadyRead(30000) || closed.readLine().trimmed() != "ready") {
+        std::fprintf(stderr, "bench_chainview: the program without the view did not start\n");
+        return 1;
+    }
+
+    TVRekord window;
+    ChainView &view = *openChainView(window);
+    if (!openWindow(window) || !QTest::qWaitForWindowExposed(&view))
+        return 1;
+
+    std::printf("%d edits of the bit box, the chain view open (offscreen), against the program "
+                "without it in a second process, in turns. CPU time per event (median), resident "
+                "growth per event.\n",
+                events);
+    std::printf("%-13s %11s %11s %7s %13s %13s\n", "history", "open (us)", "closed (us)", "ratio",
+                "open (B/ev)", "closed (B/ev)");
+    std::vector<double> open, shut, ratios;
+    double openStart = residentKiB();
+    double shutStart = 0;
+    for (int i = 0; i < events; ++i) {
+        const int shown = view.eventCount();
+        open.push_back(timedEdit(window, i));
+        if (view.eventCount() == shown)
+            std::fprintf(stderr, "bench_chainview: event %d did not reach the view\n", i);
+        closed.write(QByteArray::number(i) + '\n');
+        if (!closed.waitForReadyRead(30000)) {
+            std::fprintf(stderr, "bench_chainview: the program without the view stopped\n");
+            return 1;
+        }
+        double seconds = 0;
+        double kib = 0;
+        if (std::sscanf(closed.readLine().constData(), "%lf %lf", &seconds, &kib) != 2)
+            return 1;
+        shut.push_back(seconds);
+        ratios.push_back(open.back() / std::max(seconds, 1e-9));
+        if (i == 0)
+            shutStart = kib;
+        if ((i + 1) % block == 0) {
+            const double openNow = residentKiB();
+            std::printf("%5d-%-7d %11.0f %11.0f %7.2f %13.0f %13.0f\n", i + 1 - block, i + 1,
+                        median(open) * 1e6, median(shut) * 1e6, median(ratios),
+                        (openNow - openStart) * 1024 / block, (kib - shutStart) * 1024 / block);
+            std::fflush(stdout);
+            open.clear();
+            shut.clear();
+            ratios.clear();
+            openStart = openNow;
+            shutStart = kib;
+        }
+    }
+    closed.closeWriteChannel();
+    closed.waitForFinished(30000);
+    return 0;
+}
