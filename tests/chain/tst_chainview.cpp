@@ -72,19 +72,6 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Edits a class might make, each taken when it changes the text.
-UserEvent nextEdit(const TVRekord &window, int i)
-{
-    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
-    constexpr int count = int(std::size(texts));
-    for (int k = 0; k < count; ++k) {
-        const QString text = QString::fromLatin1(texts[(i + k) % count]);
-        if (text != window.EdBit()->text())
-            return {.type = UserEvent::Type::Edit, .text = text};
-    }
-    return {};
-}
-
 const ViewState startState{.text = QStringLiteral("0"),
                            .boolean = 0,
                            .colour = 0,
@@ -365,7 +352,7 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
     for (int i = 0; i < events; ++i) {
         if (i == warmUp)
             before = residentBytes();
-        QVERIFY2(apply(nextEdit(*window_, i)), qPrintable(QString::number(i)));
+        QVERIFY2(apply(lessonEdit(window_->EdBit()->text(), i)), qPrintable(QString::number(i)));
     }
     const double perEvent = (residentBytes() - before) / (events - warmUp);
     qInfo("resident growth: %.0f bytes an event", perEvent);
@@ -398,7 +385,7 @@ void ChainViewTest::theOldestEventsGoInBlocks()
     {
         const ChainRecorder recorder(*window, [&](const ChainEvent &event) { recorded << event; });
         for (int i = 0; i < 6; ++i)
-            applyEvent(*window, nextEdit(*window, i));
+            applyEvent(*window, lessonEdit(window->EdBit()->text(), i));
     }
     QCOMPARE(recorded.size(), 6);
 
