@@ -345,7 +345,11 @@ void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()
 // for the same script, and the history grows by less than 2 KiB an event.
 void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
 {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int events = 1500; // within the suite's time under the sanitizer
+#else
     constexpr int events = 5000;
+#endif
     constexpr int warmUp = 1000; // the toolkit's caches fill during the first
     QVERIFY(open());
     double before = 0;
@@ -371,7 +375,7 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
     // An event's trace, then an empty line.
     const QStringList traced = trace.out.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     QCOMPARE(traced.size(), events);
-    for (const int i : {0, 1, 7, 999, 2500, 4998, 4999})
+    for (const int i : {0, 1, 7, 999, events / 2, events - 2, events - 1})
         QCOMPARE(traced.at(i) + u'\n', view_->eventText(i));
 }
 
