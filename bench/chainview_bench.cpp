@@ -46,26 +46,12 @@ double residentKiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-// Edits a user might make, each taken when it changes the text: every one runs
-// the handlers, most of them a cascade.
-UserEvent nextEdit(const TVRekord &window, int i)
-{
-    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
-    constexpr int count = int(std::size(texts));
-    for (int k = 0; k < count; ++k) {
-        const QString text = QString::fromLatin1(texts[(i + k) % count]);
-        if (text != window.EdBit()->text())
-            return {.type = UserEvent::Type::Edit, .text = text};
-    }
-    return {};
-}
-
 // One event with everything it sets off: the handlers, the view's update and
 // the painting of both windows.
 double timedEdit(TVRekord &window, int i)
 {
     const double begin = threadSeconds();
-    applyEvent(window, nextEdit(window, i));
+    applyEvent(window, lessonEdit(window.EdBit()->text(), i));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents(); // what the first round posted
     return threadSeconds() - begin;

@@ -97,19 +97,6 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Edits a class might make, each taken when it changes the text.
-UserEvent nextEdit(const TVRekord &window, int i)
-{
-    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
-    constexpr int count = int(std::size(texts));
-    for (int k = 0; k < count; ++k) {
-        const QString text = QString::fromLatin1(texts[(i + k) % count]);
-        if (text != window.EdBit()->text())
-            return {.type = UserEvent::Type::Edit, .text = text};
-    }
-    return {};
-}
-
 const ViewState startState{.text = QStringLiteral("0"),
                            .boolean = 0,
                            .colour = 0,
@@ -520,14 +507,18 @@ void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()
 // for the same script, and the history grows by less than 2 KiB an event.
 void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
 {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int events = 1500; // within the suite's time under the sanitizer
+#else
     constexpr int events = 5000;
+#endif
     constexpr int warmUp = 1000; // the toolkit's caches fill during the first
     QVERIFY(open());
     double before = 0;
     for (int i = 0; i < events; ++i) {
         if (i == warmUp)
             before = residentBytes();
-        QVERIFY2(apply(nextEdit(*window_, i)), qPrintable(QString::number(i)));
+        QVERIFY2(apply(lessonEdit(window_->EdBit()->text(), i)), qPrintable(QString::number(i)));
     }
     const double perEvent = (residentBytes() - before) / (events - warmUp);
     qInfo("resident growth: %.0f bytes an event", perEvent);
@@ -546,7 +537,7 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
     // An event's trace, then an empty line.
     const QStringList traced = trace.out.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     QCOMPARE(traced.size(), events);
-    for (const int i : {0, 1, 7, 999, 2500, 4998, 4999})
+    for (const int i : {0, 1, 7, 999, events / 2, events - 2, events - 1})
         QCOMPARE(traced.at(i) + u'\n', view_->eventText(i));
 }
 
@@ -560,7 +551,7 @@ void ChainViewTest::theOldestEventsGoInBlocks()
     {
         const ChainRecorder recorder(*window, [&](const ChainEvent &event) { recorded << event; });
         for (int i = 0; i < 6; ++i)
-            applyEvent(*window, nextEdit(*window, i));
+            applyEvent(*window, lessonEdit(window->EdBit()->text(), i));
     }
     QCOMPARE(recorded.size(), 6);
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <iterator>
 
 QString UserEvent::toString() const
 {
@@ -121,4 +122,16 @@ QList<UserEvent> allSingleEvents(QChar other)
     for (int i = 0; i < colourCount; ++i)
         events << UserEvent{.type = UserEvent::Type::Toggle, .index = i};
     return events;
+}
+
+UserEvent lessonEdit(const QString &currentText, int i)
+{
+    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
+    constexpr int count = int(std::size(texts));
+    for (int k = 0; k < count; ++k) {
+        const QString text = QString::fromLatin1(texts[(i + k) % count]);
+        if (text != currentText)
+            return {.type = UserEvent::Type::Edit, .text = text};
+    }
+    return {};
 }

@@ -41,6 +41,10 @@ struct UserEvent {
 // focused widget; a paste inserts at the caret, over the selection.
 void applyEvent(TVRekord &window, const UserEvent &event);
 
+// The i-th of a long run of edits a class might make, each one that changes
+// currentText: every one runs the handlers, most of them a cascade.
+UserEvent lessonEdit(const QString &currentText, int i);
+
 // Every single event from any state: the edits of every text of length 0 to 4
 // over '0', '1' and other, each radio item clicked and each box toggled.
 QList<UserEvent> allSingleEvents(QChar other = u'x');
