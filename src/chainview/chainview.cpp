@@ -1,15 +1,21 @@
 #include "chainview/chainview.h"
 
+#include "chainview/chartview.h"
 #include "chainview/eventtree.h"
 #include "chainview/recordpanel.h"
+#include "chainview/stepcursor.h"
 #include "chainview/stepthrough.h"
+#include "chart/chartexport.h"
 #include "controls/edit.h"
 #include "menue.h"
 #include "recorder/chaintexts.h"
 #include "recorder/scriptwords.h"
+#include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "trace/output.h"
 #include "util/placement.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
@@ -24,7 +30,9 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
+#include <utility>
 
 namespace
 {
@@ -39,7 +47,9 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       record_(new RecordPanel(this)), history_(new QListWidget(this)), path_(new QLabel(this)),
       tree_(new EventTree(this)), totals_(new QLabel(this)), steps_(new StepThrough(this)),
       copy_(new QPushButton(tr("&Copy trace"), this)),
-      save_(new QPushButton(tr("&Save events…"), this)),
+      save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
+      why_(new QLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
+      undoReset_(new QPushButton(tr("&Undo reset"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           QMetaObject::invokeMethod(
@@ -60,9 +70,18 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     reset->setToolTip(tr("The main window back to its start state; no handler runs"));
     copy_->setToolTip(tr("The selected event's trace to the clipboard"));
     save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
+    export_->setToolTip(tr("The selected event's chart as an SVG or PNG picture (Ctrl+E)"));
+    undoReset_->setToolTip(tr("The events and readings from before Reset, again (Ctrl+Z)"));
+    auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    why_->setWordWrap(true);
+    why_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    why_->setFocusPolicy(Qt::TabFocus);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
-    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reachable from the keyboard, so a screen reader can read it again.
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    totals_->setFocusPolicy(Qt::TabFocus);
     totals_->setWordWrap(true);
     path_->setWordWrap(true);
     path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -73,7 +92,14 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     note->setWordWrap(true);
     auto *chain = new QGroupBox(tr("Chain of the selected event"), this);
     auto *chainLayout = new QVBoxLayout(chain);
+    // The chart above the tree; it scrolls, so the narrow forms stay narrow.
+    auto *chartArea = new QScrollArea(this);
+    chartArea->setWidget(chart_);
+    chartArea->setWidgetResizable(true); // no smaller than the chart, scrolling
+    chartArea->setMinimumSize(120, 80);
+    chartArea->setObjectName(QStringLiteral("chartArea"));
     chainLayout->addWidget(path_);
+    chainLayout->addWidget(chartArea, 1);
     chainLayout->addWidget(tree_, 1);
     chainLayout->addWidget(totals_);
     chainLayout->addWidget(note);
@@ -93,6 +119,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *reasonsLayout = new QVBoxLayout(reasons);
     reasonsLayout->setContentsMargins(0, 0, 0, 0);
     reasonsLayout->addWidget(record_);
+    reasonsLayout->addWidget(why_);
     reasonsLayout->addWidget(chain, 1);
 
     auto *splitter = new QSplitter(this);
@@ -102,8 +129,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     splitter->setChildrenCollapsible(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(reset);
+    buttons->addWidget(undoReset_);
     buttons->addStretch(1);
     buttons->addWidget(copy_);
+    buttons->addWidget(export_);
     buttons->addWidget(save_);
     // The parts scroll where the screen leaves less room than they need; side
     // by side or one above the other as placeBesideMainWindow() finds room.
@@ -126,14 +155,34 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     reset->setObjectName(QStringLiteral("reset"));
     copy_->setObjectName(QStringLiteral("copy"));
     save_->setObjectName(QStringLiteral("save"));
+    chart_->setObjectName(QStringLiteral("chart"));
+    why_->setObjectName(QStringLiteral("why"));
+    export_->setObjectName(QStringLiteral("exportChart"));
+    undoReset_->setObjectName(QStringLiteral("undoReset"));
 
     connect(reset, &QPushButton::clicked, this, &ChainView::reset);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
+    connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
+    connect(exportKey, &QShortcut::activated, export_, &QPushButton::click);
+    connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
+    connect(undoKey, &QShortcut::activated, undoReset_, &QPushButton::click);
+    connect(chart_, &ChartView::stepClicked, steps_, &StepThrough::showStep);
     connect(history_, &QListWidget::currentRowChanged, this, &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &StepThrough::stepShown, this, &ChainView::markStep);
+
+    // Tab goes as one reads: the history and its stepping, the record and why,
+    // the chain, then the buttons.
+    QWidget *order[] = {history_,   steps_->findChild<QWidget *>(QStringLiteral("caption")),
+                        record_,    why_,
+                        chart_,     tree_,
+                        totals_,    reset,
+                        undoReset_, copy_,
+                        export_,    save_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     record_->setRecord(start_);
     showSelectedEvent();
@@ -207,15 +256,60 @@ bool ChainView::saveScript(const QString &fileName, QString *error) const
 
 void ChainView::reset()
 {
+    const ViewState before = captureState(window_);
     restoreState(window_, start_);
     // As at load: the bit box has the focus with its text selected.
     window_.EdBit()->setFocus(Qt::OtherFocusReason);
     window_.EdBit()->selectAll();
     recorder_.resync();
+    if (!events_.isEmpty())
+        beforeReset_ = BeforeReset{events_, before};
     events_.clear();
     history_->clear();
     record_->setRecord(start_);
     showSelectedEvent();
+}
+
+void ChainView::undoReset()
+{
+    if (!beforeReset_ || eventCount() > 0)
+        return;
+    const BeforeReset before = *std::exchange(beforeReset_, std::nullopt);
+    restoreState(window_, before.state);
+    recorder_.resync();
+    for (const ChainEvent &event : before.events)
+        addEvent(event);
+}
+
+bool ChainView::saveChart(const QString &fileName, QString *error) const
+{
+    const int index = selectedEvent();
+    const std::optional<ChartFormat> format = chartFormatOf(fileName);
+    if (index < 0 || !format) {
+        *error = tr("the name must end in .svg or .png");
+        return false;
+    }
+    const ChainEvent &event = events_.at(index);
+    const QString heading = QStringLiteral("%1. %2").arg(index + 1).arg(eventWords(event));
+    *error = writeFile(fileName, chartFile(event, heading, *format));
+    return error->isEmpty();
+}
+
+void ChainView::exportChart()
+{
+    if (selectedEvent() < 0)
+        return;
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Export the chart of the selected event"),
+                                     QDir::home().filePath(QStringLiteral("chart.svg")),
+                                     tr("SVG pictures (*.svg);;PNG pictures (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (!saveChart(fileName, &error))
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Cannot export %1: %2").arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void ChainView::copySelectedEvent()
@@ -251,26 +345,50 @@ void ChainView::showSelectedEvent()
     const int index = selectedEvent();
     copy_->setEnabled(index >= 0);
     save_->setEnabled(eventCount() > 0);
+    export_->setEnabled(index >= 0);
+    if (eventCount() > 0)
+        beforeReset_.reset(); // a new history: what Reset dropped stays dropped
+    undoReset_->setEnabled(beforeReset_.has_value());
     if (index < 0) {
         tree_->clear();
         path_->setText(tr("No event yet: change a reading in the main window."));
         totals_->clear();
-        steps_->clear();
+        chart_->clear();
+        // The start, or what Reset brought back: as the main window shows it.
+        steps_->clear(captureState(window_));
         return;
     }
     const ChainEvent &event = events_.at(index);
     path_->setText(tr("The bit text on its way: %1").arg(bitTextPath(event)));
     tree_->setEvent(event);
     totals_->setText(totalsText(event.totals));
+    chart_->setEvent(event);
     steps_->setEvent(event);
 }
 
+// Everything follows the one cursor of the stepping: the record, the why line,
+// the chart and the tree show the moment after the same step.
 void ChainView::markStep(int step)
 {
-    QTreeWidgetItem *row = tree_->rowOfStep(step);
-    if (!row)
-        return;
+    const StepCursor &cursor = steps_->cursor();
+    record_->setRecord(cursor.point().state);
+    chart_->setCurrentStep(step);
+    if (!cursor.hasEvent())
+        why_->clear();
+    else if (step < 0)
+        why_->setText(tr("Why: no handler has run yet."));
+    else
+        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step).sentence));
+    QAccessibleEvent said(why_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
+
     const QSignalBlocker quiet(tree_); // the step shown already
+    QTreeWidgetItem *row = tree_->rowOfStep(step);
+    if (!row) { // before the first handler write: no row is marked
+        tree_->setCurrentItem(nullptr);
+        tree_->clearSelection();
+        return;
+    }
     tree_->setCurrentItem(row);
     tree_->scrollToItem(row, QAbstractItemView::PositionAtCenter);
 }

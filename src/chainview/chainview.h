@@ -12,7 +12,9 @@
 #include "recorder/chainrecorder.h"
 
 #include <QWidget>
+#include <optional>
 
+class ChartView;
 class EventTree;
 class QLabel;
 class QListWidget;
@@ -38,13 +40,20 @@ public:
     // Every event in the script words of varianter-trace, traces as comments.
     QString scriptText() const;
     bool saveScript(const QString &fileName, QString *error) const;
+    // The selected event's chart, with its trace beside it, as SVG or PNG by
+    // the file name's extension; the old file stays whole on an error.
+    bool saveChart(const QString &fileName, QString *error) const;
 
 public slots:
     // The main window back to its start state without running a handler; the
     // history starts anew.
     void reset();
+    // The history and the readings as they were before the last Reset, again
+    // without running a handler; until the next event.
+    void undoReset();
     void copySelectedEvent();
     void saveEvents();
+    void exportChart();
 
 private:
     friend ChainView *openChainView(TVRekord &window);
@@ -70,6 +79,16 @@ private:
     StepThrough *steps_;
     QPushButton *copy_;
     QPushButton *save_;
+    // What the last Reset dropped, for Undo reset.
+    struct BeforeReset {
+        QList<ChainEvent> events;
+        ViewState state;
+    };
+    std::optional<BeforeReset> beforeReset_;
+    ChartView *chart_;
+    QLabel *why_;
+    QPushButton *export_;
+    QPushButton *undoReset_;
     ChainRecorder recorder_; // last: records once the view can show what it records
 };
 

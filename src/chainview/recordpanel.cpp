@@ -2,20 +2,27 @@
 
 #include "menue.h"
 #include "recorder/recordmeaning.h"
+#include "recorder/stepreason.h"
 
+#include <QAccessible>
 #include <QFormLayout>
 #include <QLabel>
 
 RecordPanel::RecordPanel(QWidget *parent)
-    : QGroupBox(tr("Value record"), parent), kind_(new QLabel(this)), payload_(new QLabel(this))
+    : QGroupBox(tr("Value record"), parent), kind_(new QLabel(this)), payload_(new QLabel(this)),
+      readings_(new QLabel(this))
 {
-    for (QLabel *label : {kind_, payload_}) {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel *label : {kind_, payload_, readings_}) {
+        // Reachable from the keyboard, so a screen reader can read it again.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::TabFocus);
         label->setWordWrap(true);
     }
     auto *layout = new QFormLayout(this);
     layout->addRow(tr("Kind:"), kind_);
     layout->addRow(tr("Payload:"), payload_);
+    layout->addRow(tr("Read four ways:"), readings_);
+    readings_->setObjectName(QStringLiteral("readings"));
 }
 
 void RecordPanel::setRecord(const ViewState &state)
@@ -31,6 +38,13 @@ void RecordPanel::setRecord(const ViewState &state)
     if (state.kind == vkColourSet && state.payload != state.ticked)
         payload += tr(" (the boxes show %1)").arg(payloadMeaning(vkColourSet, state.ticked));
     payload_->setText(payload);
+    const PayloadReadings readings = payloadReadings(state.payload);
+    QStringList ways;
+    for (const std::uint8_t kind : {vkBits, vkBoolean, vkColour, vkColourSet})
+        ways << tr("%1: %2").arg(kindName(kind), readings.meanings.at(kind));
+    readings_->setText(ways.join(QStringLiteral("; ")));
+    QAccessibleEvent said(payload_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
 }
 
 QString RecordPanel::kindText() const
@@ -41,4 +55,9 @@ QString RecordPanel::kindText() const
 QString RecordPanel::payloadText() const
 {
     return payload_->text();
+}
+
+QString RecordPanel::readingsText() const
+{
+    return readings_->text();
 }
