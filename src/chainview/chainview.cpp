@@ -30,6 +30,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <utility>
@@ -99,8 +100,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     chartArea->setMinimumSize(120, 80);
     chartArea->setObjectName(QStringLiteral("chartArea"));
     chainLayout->addWidget(path_);
-    chainLayout->addWidget(chartArea, 1);
-    chainLayout->addWidget(tree_, 1);
+    // The reader shares the room between the chart and the tree.
+    auto *chartAndTree = new QSplitter(Qt::Vertical, chain);
+    chartAndTree->addWidget(chartArea);
+    chartAndTree->addWidget(tree_);
+    chartAndTree->setChildrenCollapsible(false);
+    chainLayout->addWidget(chartAndTree, 1);
     chainLayout->addWidget(totals_);
     chainLayout->addWidget(note);
 
@@ -373,6 +378,17 @@ void ChainView::markStep(int step)
     const StepCursor &cursor = steps_->cursor();
     record_->setRecord(cursor.point().state);
     chart_->setCurrentStep(step);
+    if (const int column = chart_->layout().columnAtOrBefore(step); column >= 0) {
+        // Sideways only: the bars' labels above stay where the reader put them.
+        const QRect shown = chart_->columnRect(column).toAlignedRect();
+        auto *area = findChild<QScrollArea *>(QStringLiteral("chartArea"));
+        QScrollBar *sideways = area->horizontalScrollBar();
+        const int width = area->viewport()->width();
+        if (shown.left() < sideways->value())
+            sideways->setValue(shown.left() - shown.width());
+        else if (shown.right() > sideways->value() + width)
+            sideways->setValue(shown.right() - width + shown.width());
+    }
     if (!cursor.hasEvent())
         why_->clear();
     else if (step < 0)

@@ -28,7 +28,8 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     // A focus mark on the current row in light and dark palettes alike: the
     // style draws none on a selected row.
     setStyleSheet(
-        QStringLiteral("QTreeView:focus::item:focus { border: 2px solid palette(text); }"));
+        QStringLiteral("QTreeView::item:focus { border: 2px solid palette(text); "
+                       "background: palette(highlight); color: palette(highlighted-text); }"));
     // Deep rows stay readable: the column grows, a scroll bar appears.
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
