@@ -99,6 +99,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     chartArea->setWidgetResizable(true); // no smaller than the chart, scrolling
     chartArea->setMinimumSize(120, 80);
     chartArea->setObjectName(QStringLiteral("chartArea"));
+    chartArea->setFocusPolicy(Qt::NoFocus); // the chart takes the keys and scrolls
     chainLayout->addWidget(path_);
     // The reader shares the room between the chart and the tree.
     auto *chartAndTree = new QSplitter(Qt::Vertical, chain);
@@ -162,6 +163,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     save_->setObjectName(QStringLiteral("save"));
     chart_->setObjectName(QStringLiteral("chart"));
     why_->setObjectName(QStringLiteral("why"));
+    totals_->setObjectName(QStringLiteral("totals"));
     export_->setObjectName(QStringLiteral("exportChart"));
     undoReset_->setObjectName(QStringLiteral("undoReset"));
 
@@ -180,12 +182,20 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
 
     // Tab goes as one reads: the history and its stepping, the record and why,
     // the chain, then the buttons.
-    QWidget *order[] = {history_,   steps_->findChild<QWidget *>(QStringLiteral("caption")),
-                        record_,    why_,
-                        chart_,     tree_,
-                        totals_,    reset,
-                        undoReset_, copy_,
-                        export_,    save_};
+    QWidget *order[] = {history_,
+                        steps_,
+                        record_->findChild<QWidget *>(QStringLiteral("kind")),
+                        record_->findChild<QWidget *>(QStringLiteral("payload")),
+                        record_->findChild<QWidget *>(QStringLiteral("readings")),
+                        why_,
+                        chart_,
+                        tree_,
+                        totals_,
+                        reset,
+                        undoReset_,
+                        copy_,
+                        export_,
+                        save_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -23,6 +23,8 @@ RecordPanel::RecordPanel(QWidget *parent)
     layout->addRow(tr("Payload:"), payload_);
     layout->addRow(tr("Read four ways:"), readings_);
     readings_->setObjectName(QStringLiteral("readings"));
+    kind_->setObjectName(QStringLiteral("kind"));
+    payload_->setObjectName(QStringLiteral("payload"));
 }
 
 void RecordPanel::setRecord(const ViewState &state)

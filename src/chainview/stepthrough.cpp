@@ -71,6 +71,10 @@ StepThrough::StepThrough(QWidget *parent)
     more->addWidget(over_);
     more->addWidget(out_);
 
+    // Tab goes as the controls sit: the slider between Back and Forward.
+    setTabOrder(back_, slider_);
+    setTabOrder(slider_, forward_);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(drawing_);

@@ -524,10 +524,24 @@ void ChainViewTest::rowsReportTheirLevel()
         QAccessibleInterface *cell = table->child(i);
         if (cell->role() == QAccessible::TreeItem)
             said << cell->text(QAccessible::Description);
-        else if (cell->role() == QAccessible::ColumnHeader)
-            QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Step of the chain"));
     }
     QCOMPARE(said, expected);
+    QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
+
+    // Tab goes as one reads: the events, the stepping, the record, why, the
+    // chart, the tree, the totals, then the buttons.
+    QStringList chain;
+    QWidget *widget = part<QListWidget>("history");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty())
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != part<QListWidget>("history"));
+    QCOMPARE(chain,
+             (QStringList{"history", "caption",     "back",      "step",   "forward", "play",
+                          "speed",   "stepOver",    "stepOut",   "kind",   "payload", "readings",
+                          "why",     "chart",       "chainTree", "totals", "reset",   "undoReset",
+                          "copy",    "exportChart", "save"}));
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
