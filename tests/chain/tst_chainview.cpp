@@ -482,6 +482,16 @@ void ChainViewTest::undoResetBringsBackHistoryAndReadings()
     QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), readings);
     QVERIFY(!undo->isEnabled()); // once only
 
+    // An older event shows its own record at its steps, not today's.
+    part<QListWidget>("history")->setCurrentRow(0);
+    const ChainEvent &first = view_->findChild<StepThrough *>()->cursor().event();
+    QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), first.after);
+    RecordPanel expected;
+    expected.setRecord(first.after);
+    QCOMPARE(view_->findChild<RecordPanel *>()->payloadText(), expected.payloadText());
+    expected.setRecord(readings);
+    QVERIFY(view_->findChild<RecordPanel *>()->payloadText() != expected.payloadText());
+
     // After a new event, what Reset dropped stays dropped.
     click(part<QPushButton>("reset"));
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
