@@ -102,6 +102,46 @@
         <source>&amp;Events from number %1 on; older ones are dropped</source>
         <translation>&amp;Ereignisse ab Nummer %1; ältere werden verworfen</translation>
     </message>
+    <message>
+        <source>E&amp;xport chart…</source>
+        <translation>Diagramm e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo reset</source>
+        <translation>Zurücksetzen rück&amp;gängig</translation>
+    </message>
+    <message>
+        <source>The selected event&apos;s chart as an SVG or PNG picture (Ctrl+E)</source>
+        <translation>Das Diagramm des gewählten Ereignisses als SVG- oder PNG-Bild (Strg+E)</translation>
+    </message>
+    <message>
+        <source>The events and readings from before Reset, again (Ctrl+Z)</source>
+        <translation>Die Ereignisse und Anzeigen von vor dem Zurücksetzen, wieder (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>the name must end in .svg or .png</source>
+        <translation>der Name muss auf .svg oder .png enden</translation>
+    </message>
+    <message>
+        <source>Export the chart of the selected event</source>
+        <translation>Das Diagramm des gewählten Ereignisses exportieren</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg);;PNG pictures (*.png)</source>
+        <translation>SVG-Bilder (*.svg);;PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The chart is not exported: %1</source>
+        <translation>Das Diagramm ist nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Why: no handler has run yet.</source>
+        <translation>Warum: noch ist kein Handler gelaufen.</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Warum: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartPicture</name>
@@ -253,6 +293,18 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Step of the chain</source>
+        <translation>Schritt der Kette</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Level %1, under: %2</source>
+        <translation>Ebene %1, unter: %2</translation>
     </message>
 </context>
 <context>
@@ -611,6 +663,14 @@ Ereignis).
         <source> (the boxes show %1)</source>
         <translation> (die Kästchen zeigen %1)</translation>
     </message>
+    <message>
+        <source>Read four ways:</source>
+        <translation>Vierfach gelesen:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>
@@ -827,6 +887,58 @@ Ereignis).
     <message>
         <source>the user changes %1</source>
         <translation>der Benutzer ändert %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Step &amp;over</source>
+        <translation>Lauf &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>Step ou&amp;t</source>
+        <translation>Aus dem Lauf &amp;heraus</translation>
+    </message>
+    <message>
+        <source>Play the steps</source>
+        <translation>Die Schritte abspielen</translation>
+    </message>
+    <message>
+        <source>Speed of playing</source>
+        <translation>Tempo des Abspielens</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Walks the steps to the end of the event (Space on the slider)</source>
+        <translation>Geht die Schritte bis zum Ende des Ereignisses durch (Leertaste auf dem Schieberegler)</translation>
+    </message>
+    <message>
+        <source>To the write after the run this write sets off (F10)</source>
+        <translation>Zum Schreiben nach dem Lauf, den dieses Schreiben auslöst (F10)</translation>
+    </message>
+    <message>
+        <source>To the write after the run around this step ends (Shift+F11)</source>
+        <translation>Zum Schreiben nach dem Ende des Laufs um diesen Schritt (Umschalt+F11)</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>

@@ -1,19 +1,24 @@
 #include "chainview/chainview.h"
 
+#include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
+#include "chainview/stepcursor.h"
 #include "chainview/stepthrough.h"
 #include "chainview/wrappedlabel.h"
+#include "chart/chartexport.h"
 #include "controls/edit.h"
 #include "menue.h"
 #include "recorder/chaintexts.h"
 #include "recorder/scriptwords.h"
+#include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
@@ -26,7 +31,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
+#include <utility>
 
 namespace
 {
@@ -42,7 +50,9 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       historyLabel_(new QLabel(this)), history_(new HistoryList(this)),
       path_(new WrappedLabel(this)), tree_(new EventTree(this)), totals_(new WrappedLabel(this)),
       steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
-      save_(new QPushButton(tr("&Save events…"), this)),
+      save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
+      why_(new WrappedLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
+      undoReset_(new QPushButton(tr("&Undo reset"), this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           // One recorded before a reset, and still queued then, is dropped.
@@ -69,8 +79,17 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     reset->setToolTip(tr("The main window back to its start state; no handler runs"));
     copy_->setToolTip(tr("The selected event's trace to the clipboard"));
     save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
+    export_->setToolTip(tr("The selected event's chart as an SVG or PNG picture (Ctrl+E)"));
+    undoReset_->setToolTip(tr("The events and readings from before Reset, again (Ctrl+Z)"));
+    auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    why_->setWordWrap(true);
+    why_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    why_->setFocusPolicy(Qt::TabFocus);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
+    // Reachable from the keyboard, so a screen reader can read it again.
+    totals_->setFocusPolicy(Qt::TabFocus);
     auto *note = new QLabel(tr("The four colour boxes share one handler, CkBoxGelbClick: a tick "
                                "or untick of any box, \"blau\" too, runs the handler of that "
                                "name, and it reads all four boxes."),
@@ -78,8 +97,20 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     note->setWordWrap(true);
     auto *chain = new QGroupBox(tr("Chain of the selected event"), this);
     auto *chainLayout = new QVBoxLayout(chain);
+    // The chart above the tree; it scrolls, so the narrow forms stay narrow.
+    auto *chartArea = new QScrollArea(this);
+    chartArea->setWidget(chart_);
+    chartArea->setWidgetResizable(true); // no smaller than the chart, scrolling
+    chartArea->setMinimumSize(120, 80);
+    chartArea->setObjectName(QStringLiteral("chartArea"));
+    chartArea->setFocusPolicy(Qt::NoFocus); // the chart takes the keys and scrolls
     chainLayout->addWidget(path_);
-    chainLayout->addWidget(tree_, 1);
+    // The reader shares the room between the chart and the tree.
+    auto *chartAndTree = new QSplitter(Qt::Vertical, chain);
+    chartAndTree->addWidget(chartArea);
+    chartAndTree->addWidget(tree_);
+    chartAndTree->setChildrenCollapsible(false);
+    chainLayout->addWidget(chartAndTree, 1);
     chainLayout->addWidget(totals_);
     chainLayout->addWidget(note);
 
@@ -98,6 +129,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *reasonsLayout = new QVBoxLayout(reasons);
     reasonsLayout->setContentsMargins(0, 0, 0, 0);
     reasonsLayout->addWidget(record_);
+    reasonsLayout->addWidget(why_);
     reasonsLayout->addWidget(chain, 1);
 
     auto *splitter = new QSplitter(this);
@@ -107,8 +139,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     splitter->setChildrenCollapsible(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(reset);
+    buttons->addWidget(undoReset_);
     buttons->addStretch(1);
     buttons->addWidget(copy_);
+    buttons->addWidget(export_);
     buttons->addWidget(save_);
     // The parts scroll where the screen leaves less room than they need; side
     // by side or one above the other as placeBesideMainWindow() finds room.
@@ -131,15 +165,44 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     reset->setObjectName(QStringLiteral("reset"));
     copy_->setObjectName(QStringLiteral("copy"));
     save_->setObjectName(QStringLiteral("save"));
+    chart_->setObjectName(QStringLiteral("chart"));
+    why_->setObjectName(QStringLiteral("why"));
+    totals_->setObjectName(QStringLiteral("totals"));
+    export_->setObjectName(QStringLiteral("exportChart"));
+    undoReset_->setObjectName(QStringLiteral("undoReset"));
 
     connect(reset, &QPushButton::clicked, this, &ChainView::reset);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
+    connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
+    connect(exportKey, &QShortcut::activated, export_, &QPushButton::click);
+    connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
+    connect(undoKey, &QShortcut::activated, undoReset_, &QPushButton::click);
+    connect(chart_, &ChartView::stepClicked, steps_, &StepThrough::showStep);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &StepThrough::stepShown, this, &ChainView::markStep);
+
+    // Tab goes as one reads: the history and its stepping, the record and why,
+    // the chain, then the buttons.
+    QWidget *order[] = {history_,
+                        steps_,
+                        record_->findChild<QWidget *>(QStringLiteral("kind")),
+                        record_->findChild<QWidget *>(QStringLiteral("payload")),
+                        record_->findChild<QWidget *>(QStringLiteral("readings")),
+                        why_,
+                        chart_,
+                        tree_,
+                        totals_,
+                        reset,
+                        undoReset_,
+                        copy_,
+                        export_,
+                        save_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     record_->setRecord(start_);
     showDropped();
@@ -218,16 +281,58 @@ QString ChainView::saveScript(const QString &fileName) const
 
 void ChainView::reset()
 {
+    const ViewState before = captureState(window_);
     restoreState(window_, start_);
     // As at load: the bit box has the focus with its text selected.
     window_.EdBit()->setFocus(Qt::OtherFocusReason);
     window_.EdBit()->selectAll();
     recorder_.resync();
+    if (eventCount() > 0)
+        beforeReset_.emplace(BeforeReset{events_->take(), before});
     ++resets_;
     events_->clear();
     showDropped();
     record_->setRecord(start_);
     showSelectedEvent();
+}
+
+void ChainView::undoReset()
+{
+    if (!beforeReset_ || eventCount() > 0)
+        return;
+    BeforeReset before = std::move(*beforeReset_);
+    beforeReset_.reset();
+    restoreState(window_, before.state);
+    recorder_.resync();
+    events_->restore(std::move(before.events));
+    showDropped();
+    record_->setRecord(before.state);
+    history_->setCurrentIndex(events_->index(eventCount() - 1));
+}
+
+QString ChainView::saveChart(const QString &fileName) const
+{
+    const int index = selectedEvent();
+    const std::optional<ChartFormat> format = chartFormatOf(fileName);
+    if (index < 0 || !format)
+        return tr("the name must end in .svg or .png");
+    const QString heading =
+        QStringLiteral("%1. %2").arg(events_->dropped() + index + 1).arg(events_->words(index));
+    return writeFile(fileName, chartFile(events_->event(index), heading, *format));
+}
+
+void ChainView::exportChart()
+{
+    if (selectedEvent() < 0)
+        return;
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Export the chart of the selected event"),
+                                     QDir::home().filePath(QStringLiteral("chart.svg")),
+                                     tr("SVG pictures (*.svg);;PNG pictures (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    if (const QString error = saveChart(fileName); !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
 }
 
 void ChainView::copySelectedEvent()
@@ -270,26 +375,61 @@ void ChainView::showSelectedEvent()
     const int index = selectedEvent();
     copy_->setEnabled(index >= 0);
     save_->setEnabled(eventCount() > 0);
+    export_->setEnabled(index >= 0);
+    if (eventCount() > 0)
+        beforeReset_.reset(); // a new history: what Reset dropped stays dropped
+    undoReset_->setEnabled(beforeReset_.has_value());
     if (index < 0) {
         tree_->clear();
         path_->setText(tr("No event yet: change a reading in the main window."));
         totals_->clear();
-        steps_->clear();
+        chart_->clear();
+        // The start, or what Reset brought back: as the main window shows it.
+        steps_->clear(captureState(window_));
         return;
     }
     const ChainEvent event = events_->event(index);
     path_->setText(tr("The bit text on its way: %1").arg(bitTextPath(event)));
     tree_->setEvent(event);
     totals_->setText(totalsText(event.totals));
+    chart_->setEvent(event);
     steps_->setEvent(event);
 }
 
+// Everything follows the one cursor of the stepping: the record, the why line,
+// the chart and the tree show the moment after the same step.
 void ChainView::markStep(int step)
 {
-    QTreeWidgetItem *row = tree_->rowOfStep(step);
-    if (!row)
-        return;
+    const StepCursor &cursor = steps_->cursor();
+    record_->setRecord(cursor.point().state);
+    chart_->setCurrentStep(step);
+    if (const int column = chart_->layout().columnAtOrBefore(step); column >= 0) {
+        // Sideways only: the bars' labels above stay where the reader put them.
+        const QRect shown = chart_->columnRect(column).toAlignedRect();
+        auto *area = findChild<QScrollArea *>(QStringLiteral("chartArea"));
+        QScrollBar *sideways = area->horizontalScrollBar();
+        const int width = area->viewport()->width();
+        if (shown.left() < sideways->value())
+            sideways->setValue(shown.left() - shown.width());
+        else if (shown.right() > sideways->value() + width)
+            sideways->setValue(shown.right() - width + shown.width());
+    }
+    if (!cursor.hasEvent())
+        why_->clear();
+    else if (step < 0)
+        why_->setText(tr("Why: no handler has run yet."));
+    else
+        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step).sentence));
+    QAccessibleEvent said(why_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
+
     const QSignalBlocker quiet(tree_); // the step shown already
+    QTreeWidgetItem *row = tree_->rowOfStep(step);
+    if (!row) { // before the first handler write: no row is marked
+        tree_->setCurrentItem(nullptr);
+        tree_->clearSelection();
+        return;
+    }
     tree_->setCurrentItem(row);
     tree_->scrollToItem(row, QAbstractItemView::PositionAtCenter);
 }

@@ -7,13 +7,16 @@
 // moving it where both windows fit on the screen only so.
 #pragma once
 
+#include "chainview/eventhistory.h"
 #include "form/viewstate.h"
 #include "recorder/chainevent.h"
 #include "recorder/chainrecorder.h"
 
 #include <QWidget>
+#include <optional>
 
 class EventHistory;
+class ChartView;
 class EventTree;
 class HistoryList;
 class QLabel;
@@ -42,13 +45,21 @@ public:
     // Writes scriptText() with writeFile(): the one message for an error, or an
     // empty string.
     QString saveScript(const QString &fileName) const;
+    // The selected event's chart, with its trace beside it, as SVG or PNG by
+    // the file name's extension, with writeFile(): the one message for an
+    // error, or an empty string; the old file stays whole on an error.
+    QString saveChart(const QString &fileName) const;
 
 public slots:
     // The main window back to its start state without running a handler; the
     // history starts anew.
     void reset();
+    // The history and the readings as they were before the last Reset, again
+    // without running a handler; until the next event.
+    void undoReset();
     void copySelectedEvent();
     void saveEvents();
+    void exportChart();
 
 private:
     friend ChainView *openChainView(TVRekord &window);
@@ -78,6 +89,16 @@ private:
     StepThrough *steps_;
     QPushButton *copy_;
     QPushButton *save_;
+    // What the last Reset dropped, for Undo reset.
+    struct BeforeReset {
+        EventHistory::Contents events;
+        ViewState state;
+    };
+    std::optional<BeforeReset> beforeReset_;
+    ChartView *chart_;
+    QLabel *why_;
+    QPushButton *export_;
+    QPushButton *undoReset_;
     ChainRecorder recorder_; // last: records once the view can show what it records
 };
 

@@ -67,6 +67,28 @@ void EventHistory::clear()
     endResetModel();
 }
 
+EventHistory::Contents EventHistory::take()
+{
+    beginResetModel();
+    Contents contents{std::exchange(dropped_, 0), std::exchange(stepsDropped_, 0),
+                      std::exchange(events_, {}), std::exchange(steps_, {}),
+                      std::exchange(pool_, {}),   std::exchange(poolIndex_, {})};
+    endResetModel();
+    return contents;
+}
+
+void EventHistory::restore(Contents contents)
+{
+    beginResetModel();
+    dropped_ = contents.dropped;
+    stepsDropped_ = contents.stepsDropped;
+    events_ = std::move(contents.events);
+    steps_ = std::move(contents.steps);
+    pool_ = std::move(contents.pool);
+    poolIndex_ = std::move(contents.poolIndex);
+    endResetModel();
+}
+
 void EventHistory::dropOldest(int count)
 {
     count = std::min(count, size());

@@ -29,6 +29,12 @@ public:
     void append(const ChainEvent &event);
     void clear();
 
+    // What the history holds, taken out whole (leaving it as clear() does)
+    // and put back as it was: Reset and its undo.
+    struct Contents;
+    Contents take();
+    void restore(Contents contents);
+
     int size() const { return static_cast<int>(events_.size()); }
     // Events dropped since the start or the last reset; row 0 holds event
     // number dropped() + 1.
@@ -75,6 +81,18 @@ private:
         Readings after;
         RunTotals totals;
     };
+
+public:
+    struct Contents {
+        int dropped = 0;
+        std::uint64_t stepsDropped = 0;
+        std::deque<Event> events;
+        std::deque<Step> steps;
+        QStringList pool;
+        QHash<QString, std::uint32_t> poolIndex;
+    };
+
+private:
 
     std::uint32_t intern(const QString &text);
     static Readings pack(const ViewState &state);

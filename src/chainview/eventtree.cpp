@@ -1,9 +1,11 @@
 #include "chainview/eventtree.h"
 
+#include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
 #include "recorder/tracelines.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStack>
@@ -21,10 +23,17 @@ constexpr int stepRole = Qt::UserRole;
 EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
+    // Hidden, but named for screen readers rather than "1".
+    setHeaderLabel(tr("Step of the chain"));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIndentation(14); // deep chains stay within the width
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A focus mark on the current row in light and dark palettes alike: the
+    // style draws none on a selected row.
+    setStyleSheet(
+        QStringLiteral("QTreeView::item:focus { border: 2px solid palette(text); "
+                       "background: palette(highlight); color: palette(highlighted-text); }"));
     // Deep rows stay readable: the column grows, a scroll bar appears. It is
     // sized once a new event is shown and when a run opens or closes, not on
     // every change to the rows.
@@ -41,14 +50,6 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
 void EventTree::setEvent(const ChainEvent &event)
 {
     clear();
-    struct OpenRun {
-        QTreeWidgetItem *row;
-        QString name;
-        QString entry; // EdBit's text as the run began
-    };
-    QStack<OpenRun> openRuns;
-    QTreeWidgetItem *deepest = nullptr;
-    int deepestDepth = -1;
     // Settings that change nothing recede, still readable.
     QColor quiet = palette().color(QPalette::Text);
     const QColor base = palette().color(QPalette::Base);
@@ -56,46 +57,69 @@ void EventTree::setEvent(const ChainEvent &event)
                   0.6f * quiet.greenF() + 0.4f * base.greenF(),
                   0.6f * quiet.blueF() + 0.4f * base.blueF());
 
-    // Built apart and added at once: the view takes in all rows in one go.
+    // Real children, so that the accessibility tree reports level and parent.
+    const QList<CauseRow> causes = causeRows(event);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(causes.size());
     QList<QTreeWidgetItem *> topRows;
-    for (int i = 0; i < event.steps.size(); ++i) {
-        const ChainStep &step = event.steps.at(i);
-        if (step.type == ChainStep::Type::RunEnds) {
-            if (openRuns.isEmpty())
-                continue;
-            const OpenRun run = openRuns.pop();
-            run.row->setText(0, tr("%1 — EdBit \"%2\" on entry, \"%3\" on exit")
-                                    .arg(run.name, run.entry, step.text));
-            continue;
-        }
-        auto *row = openRuns.isEmpty() ? topRows.emplace_back(new QTreeWidgetItem)
-                                       : new QTreeWidgetItem(openRuns.top().row);
-        row->setData(0, stepRole, i);
-        const QString line = traceLine(step).text();
+    QHash<int, QTreeWidgetItem *> runRows; // by the index of its start
+    QStack<int> openRuns;
+    QTreeWidgetItem *deepest = nullptr;
+    int deepestDepth = -1;
+    for (const CauseRow &cause : causes) {
+        // Built apart and added at once: the view takes in all rows in one go.
+        auto *row = cause.parent < 0 ? topRows.emplace_back(new QTreeWidgetItem)
+                                     : new QTreeWidgetItem(rows.at(cause.parent));
+        rows << row;
+        const ChainStep &step = event.steps.at(cause.step);
+        row->setData(0, stepRole, cause.step);
         switch (step.type) {
-        case ChainStep::Type::RunBegins: {
-            const QString name = runLabel(event, i);
+        case ChainStep::Type::RunBegins:
             // Until its end is recorded; an exception may cut a run short.
-            row->setText(0, tr("%1 — EdBit \"%2\" on entry, no end recorded").arg(name, step.text));
-            openRuns.push({row, name, step.text});
+            row->setText(0, tr("%1 — EdBit \"%2\" on entry, no end recorded")
+                                .arg(runLabel(event, cause.step), step.text));
+            runRows.insert(cause.step, row);
             if (step.depth > deepestDepth) {
                 deepestDepth = step.depth;
                 deepest = row;
             }
             break;
-        }
         case ChainStep::Type::Setting:
-            row->setText(0, line);
+            row->setText(0, traceLine(step).text());
             if (step.unchanged)
                 row->setForeground(0, quiet);
             break;
         case ChainStep::Type::RecordChange:
-            row->setText(
-                0, tr("%1 — %2").arg(line, payloadMeaning(step.state.kind, step.state.payload)));
+            row->setText(0, tr("%1 — %2").arg(traceLine(step).text(),
+                                              payloadMeaning(step.state.kind, step.state.payload)));
             break;
         case ChainStep::Type::RunEnds:
             break;
         }
+    }
+    // A run's row says the bit text on exit once its end is known.
+    for (int i = 0; i < event.steps.size(); ++i) {
+        const ChainStep &step = event.steps.at(i);
+        if (step.type == ChainStep::Type::RunBegins) {
+            openRuns.push(i);
+        } else if (step.type == ChainStep::Type::RunEnds && !openRuns.isEmpty()) {
+            const int begins = openRuns.pop();
+            if (QTreeWidgetItem *row = runRows.value(begins))
+                row->setText(
+                    0, tr("%1 — EdBit \"%2\" on entry, \"%3\" on exit")
+                           .arg(runLabel(event, begins), event.steps.at(begins).text, step.text));
+        }
+    }
+
+    // Qt's tree cells say their nesting to no screen reader of their own: the
+    // description tells level and parent.
+    for (int i = 0; i < causes.size(); ++i) {
+        const CauseRow &cause = causes.at(i);
+        rows.at(i)->setData(0, Qt::AccessibleDescriptionRole,
+                            cause.parent < 0 ? tr("Level %1").arg(cause.level + 1)
+                                             : tr("Level %1, under: %2")
+                                                   .arg(cause.level + 1)
+                                                   .arg(rows.at(cause.parent)->text(0)));
     }
 
     addTopLevelItems(topRows);

@@ -3,17 +3,27 @@
 #include "chainview/wrappedlabel.h"
 #include "menue.h"
 #include "recorder/recordmeaning.h"
+#include "recorder/stepreason.h"
 
+#include <QAccessible>
 #include <QFormLayout>
 #include <QLabel>
 
 RecordPanel::RecordPanel(QWidget *parent)
     : QGroupBox(tr("Value record"), parent), kind_(new WrappedLabel(this)),
-      payload_(new WrappedLabel(this))
+      payload_(new WrappedLabel(this)), readings_(new WrappedLabel(this))
 {
+    for (QLabel *label : {kind_, payload_, readings_}) {
+        // Reachable from the keyboard, so a screen reader can read it again.
+        label->setFocusPolicy(Qt::TabFocus);
+    }
     auto *layout = new QFormLayout(this);
     layout->addRow(tr("Kind:"), kind_);
     layout->addRow(tr("Payload:"), payload_);
+    layout->addRow(tr("Read four ways:"), readings_);
+    readings_->setObjectName(QStringLiteral("readings"));
+    kind_->setObjectName(QStringLiteral("kind"));
+    payload_->setObjectName(QStringLiteral("payload"));
 }
 
 void RecordPanel::setRecord(const ViewState &state)
@@ -29,6 +39,13 @@ void RecordPanel::setRecord(const ViewState &state)
     if (state.kind == vkColourSet && state.payload != state.ticked)
         payload += tr(" (the boxes show %1)").arg(payloadMeaning(vkColourSet, state.ticked));
     payload_->setText(payload);
+    const PayloadReadings readings = payloadReadings(state.payload);
+    QStringList ways;
+    for (const std::uint8_t kind : {vkBits, vkBoolean, vkColour, vkColourSet})
+        ways << tr("%1: %2").arg(kindName(kind), readings.meanings.at(kind));
+    readings_->setText(ways.join(QStringLiteral("; ")));
+    QAccessibleEvent said(payload_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
 }
 
 QString RecordPanel::kindText() const
@@ -39,4 +56,9 @@ QString RecordPanel::kindText() const
 QString RecordPanel::payloadText() const
 {
     return payload_->text();
+}
+
+QString RecordPanel::readingsText() const
+{
+    return readings_->text();
 }

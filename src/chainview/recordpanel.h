@@ -1,6 +1,6 @@
 // The value record as it stands: Kind by name with which reading wrote Payload
 // last, and Payload as eight bits, in decimal and hexadecimal, with what it
-// means under that Kind.
+// means under that Kind, and the same byte read under all four Kinds.
 #pragma once
 
 #include "form/viewstate.h"
@@ -21,8 +21,10 @@ public:
 
     QString kindText() const;
     QString payloadText() const;
+    QString readingsText() const;
 
 private:
     QLabel *kind_;
     QLabel *payload_;
+    QLabel *readings_;
 };

@@ -1,107 +1,214 @@
 #include "chainview/stepthrough.h"
 
 #include "chainview/readingsdrawing.h"
+#include "chainview/stepcursor.h"
 #include "chainview/wrappedlabel.h"
 #include "recorder/tracelines.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
+#include <QTimer>
+
+namespace
+{
+
+// Milliseconds a moment stays when playing: slow, normal, fast.
+constexpr int playIntervals[] = {1600, 800, 300};
+
+} // namespace
 
 StepThrough::StepThrough(QWidget *parent)
-    : QWidget(parent), drawing_(new ReadingsDrawing(this)), caption_(new WrappedLabel(this)),
-      back_(new QPushButton(tr("&Back"), this)), forward_(new QPushButton(tr("&Forward"), this)),
-      slider_(new QSlider(Qt::Horizontal, this))
+    : QWidget(parent), cursor_(new StepCursor(this)), drawing_(new ReadingsDrawing(this)),
+      caption_(new WrappedLabel(this)), back_(new QPushButton(tr("&Back"), this)),
+      forward_(new QPushButton(tr("&Forward"), this)), slider_(new QSlider(Qt::Horizontal, this)),
+      play_(new QPushButton(tr("&Play"), this)), speed_(new QComboBox(this)),
+      over_(new QPushButton(tr("Step &over"), this)), out_(new QPushButton(tr("Step ou&t"), this)),
+      timer_(new QTimer(this))
 {
+    // Reachable from the keyboard, so a screen reader can read it again.
+    caption_->setFocusPolicy(Qt::TabFocus);
     back_->setAccessibleName(tr("Back one write"));
     forward_->setAccessibleName(tr("Forward one write"));
     slider_->setAccessibleName(tr("Write shown"));
+    play_->setAccessibleName(tr("Play the steps"));
+    speed_->setAccessibleName(tr("Speed of playing"));
+    speed_->addItems({tr("Slow"), tr("Normal"), tr("Fast")});
+    speed_->setCurrentIndex(1);
+    play_->setToolTip(tr("Walks the steps to the end of the event (Space on the slider)"));
+    over_->setToolTip(tr("To the write after the run this write sets off (F10)"));
+    out_->setToolTip(tr("To the write after the run around this step ends (Shift+F11)"));
     back_->setObjectName(QStringLiteral("back"));
     forward_->setObjectName(QStringLiteral("forward"));
     slider_->setObjectName(QStringLiteral("step"));
+    play_->setObjectName(QStringLiteral("play"));
+    speed_->setObjectName(QStringLiteral("speed"));
+    over_->setObjectName(QStringLiteral("stepOver"));
+    out_->setObjectName(QStringLiteral("stepOut"));
+    caption_->setObjectName(QStringLiteral("caption"));
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->installEventFilter(this);
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(back_);
     controls->addWidget(slider_, 1);
     controls->addWidget(forward_);
+    // A second row, so that the narrow forms stay narrow.
+    auto *more = new QHBoxLayout;
+    auto *speedLabel = new QLabel(tr("Spee&d:"), this);
+    speedLabel->setBuddy(speed_);
+    more->addWidget(play_);
+    more->addWidget(speedLabel);
+    more->addWidget(speed_);
+    more->addStretch(1);
+    more->addWidget(over_);
+    more->addWidget(out_);
+
+    // Tab goes as the controls sit: the slider between Back and Forward.
+    setTabOrder(back_, slider_);
+    setTabOrder(slider_, forward_);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(drawing_);
     layout->addWidget(caption_);
     layout->addLayout(controls);
+    layout->addLayout(more);
+
+    // Function keys: the same in every language, no access key to clash with.
+    auto *overKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    auto *outKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11), this);
+    for (QShortcut *key : {overKey, outKey})
+        key->setContext(Qt::WindowShortcut);
 
     connect(back_, &QPushButton::clicked, this, [this] { setPosition(position() - 1); });
     connect(forward_, &QPushButton::clicked, this, [this] { setPosition(position() + 1); });
-    connect(slider_, &QSlider::valueChanged, this, &StepThrough::showPosition);
+    connect(slider_, &QSlider::valueChanged, this, &StepThrough::setPosition);
+    connect(over_, &QPushButton::clicked, cursor_, &StepCursor::stepOver);
+    connect(out_, &QPushButton::clicked, cursor_, &StepCursor::stepOut);
+    connect(overKey, &QShortcut::activated, over_, &QPushButton::click);
+    connect(outKey, &QShortcut::activated, out_, &QPushButton::click);
+    connect(play_, &QPushButton::clicked, this, &StepThrough::togglePlay);
+    connect(timer_, &QTimer::timeout, this, &StepThrough::playOn);
+    connect(speed_, &QComboBox::currentIndexChanged, this,
+            [this](int speed) { timer_->setInterval(playIntervals[speed]); });
+    timer_->setInterval(playIntervals[1]);
+    connect(cursor_, &StepCursor::moved, this, &StepThrough::show);
     clear();
 }
 
 void StepThrough::setEvent(const ChainEvent &event)
 {
-    event_ = event;
-    points_ = stepPoints(event_);
-    const QSignalBlocker quiet(slider_);
-    slider_->setRange(0, count() - 1);
-    slider_->setValue(count() - 1);
-    showPosition(count() - 1);
+    timer_->stop();
+    cursor_->setEvent(event);
 }
 
-void StepThrough::clear()
+void StepThrough::clear(const ViewState &start)
 {
-    event_ = {};
-    points_.clear();
-    const QSignalBlocker quiet(slider_);
-    slider_->setRange(0, 0);
-    drawing_->setReadings({}, {});
-    caption_->clear();
-    back_->setEnabled(false);
-    forward_->setEnabled(false);
-    slider_->setEnabled(false);
+    timer_->stop();
+    cursor_->clear(start);
 }
 
 int StepThrough::position() const
 {
-    return slider_->value();
+    return cursor_->position();
+}
+
+int StepThrough::count() const
+{
+    return cursor_->count();
 }
 
 void StepThrough::setPosition(int position)
 {
-    slider_->setValue(position); // limited to the range; showPosition follows
+    cursor_->setPosition(position);
 }
 
 void StepThrough::showStep(int step)
 {
-    int position = 0;
-    for (int i = 1; i < count(); ++i) {
-        if (points_.at(i).step <= step) // the user's change (-1) comes before every step
-            position = i;
+    cursor_->setStep(step);
+}
+
+QString StepThrough::caption() const
+{
+    return caption_->text();
+}
+
+bool StepThrough::playing() const
+{
+    return timer_->isActive();
+}
+
+void StepThrough::togglePlay()
+{
+    if (timer_->isActive()) {
+        timer_->stop();
+    } else if (cursor_->hasEvent()) {
+        if (cursor_->atEnd()) // from the start again
+            cursor_->setPosition(0);
+        timer_->start();
     }
-    const QSignalBlocker quiet(this); // the caller shows that step already
-    setPosition(position);
+    show();
 }
 
-void StepThrough::showPosition(int position)
+void StepThrough::playOn()
 {
-    if (position < 0 || position >= count())
-        return;
-    const StepPoint &point = points_.at(position);
-    drawing_->setReadings(point.state, point.written);
-    caption_->setText(tr("Step %1 of %2: %3").arg(position).arg(count() - 1).arg(caption(point)));
+    cursor_->setPosition(cursor_->position() + 1);
+    if (cursor_->atEnd()) {
+        timer_->stop();
+        show();
+    }
+}
+
+bool StepThrough::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == slider_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        togglePlay();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StepThrough::show()
+{
+    const StepCursor &cursor = *cursor_;
+    const int position = cursor.position();
+    drawing_->setReadings(cursor.point().state, cursor.point().written);
+    caption_->setText(cursor.hasEvent()
+                          ? tr("Step %1 of %2: %3").arg(position).arg(count() - 1).arg(captionOf())
+                          : QString());
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setRange(0, std::max(0, count() - 1));
+        slider_->setValue(position);
+    }
+    const bool more = cursor.hasEvent() && !cursor.atEnd();
     back_->setEnabled(position > 0);
-    forward_->setEnabled(position < count() - 1);
+    forward_->setEnabled(more);
     slider_->setEnabled(count() > 1);
-    emit stepShown(point.step);
+    over_->setEnabled(more);
+    out_->setEnabled(more);
+    play_->setEnabled(count() > 1);
+    play_->setText(playing() ? tr("&Pause") : tr("&Play"));
+    // Said when the step changes, not only when the caption is read again.
+    QAccessibleEvent said(caption_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
+    emit stepShown(cursor.step());
 }
 
-QString StepThrough::caption(const StepPoint &point) const
+QString StepThrough::captionOf() const
 {
+    const StepPoint &point = cursor_->point();
     if (point.written.isEmpty())
         return tr("before the event");
-    if (point.step < 0)
+    if (cursor_->step() < 0)
         return tr("the user changes %1").arg(point.written);
-    return traceLine(event_.steps.at(point.step)).text();
+    return traceLine(cursor_->event().steps.at(cursor_->step())).text();
 }

@@ -1,17 +1,20 @@
-// Walks one event a write at a time: Back, Forward and a slider move through
-// its moments, a drawing shows the readings at each with the control just
-// written marked, and a line says what the step was.
+// Walks one event a write at a time: Back, Forward and a slider move the step
+// cursor through its moments, Play walks them at a chosen speed, Step over and
+// Step out skip nested runs; a drawing shows the readings at the cursor with
+// the control just written marked, and a line says what the step was.
 #pragma once
 
 #include "recorder/chainevent.h"
-#include "recorder/steppoints.h"
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QTimer;
 class ReadingsDrawing;
+class StepCursor;
 
 class StepThrough : public QWidget
 {
@@ -22,29 +25,44 @@ public:
 
     // Shows the moment after event's last write.
     void setEvent(const ChainEvent &event);
-    void clear();
+    // Shows start, the readings with no event.
+    void clear(const ViewState &start = {});
 
     int position() const;
-    int count() const { return static_cast<int>(points_.size()); }
+    int count() const;
     void setPosition(int position);
     // Goes to the last moment at or before the step with this index.
     void showStep(int step);
 
+    StepCursor &cursor() const { return *cursor_; }
     const ReadingsDrawing &drawing() const { return *drawing_; }
+    QString caption() const;
+    bool playing() const;
+
+public slots:
+    void togglePlay();
 
 signals:
-    // The moment shown now belongs to this step of the event (-1: none).
+    // The cursor moved to this step of the event (-1: none).
     void stepShown(int step);
 
-private:
-    void showPosition(int position);
-    QString caption(const StepPoint &point) const;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    ChainEvent event_;
-    QList<StepPoint> points_;
+private:
+    void show();
+    void playOn();
+    QString captionOf() const;
+
+    StepCursor *cursor_;
     ReadingsDrawing *drawing_;
     QLabel *caption_;
     QPushButton *back_;
     QPushButton *forward_;
     QSlider *slider_;
+    QPushButton *play_;
+    QComboBox *speed_;
+    QPushButton *over_;
+    QPushButton *out_;
+    QTimer *timer_;
 };

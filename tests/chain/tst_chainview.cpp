@@ -2,18 +2,26 @@
 // drives it: its text for an event is varianter-trace's for the same event, it
 // steps through an event without touching the window, Reset brings back the
 // start without a handler run, and its saved script replays to the same states.
+// One step cursor drives every part; Reset can be undone; the chart follows,
+// plays and exports.
 
 #include "chainview/chainview.h"
+#include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
+#include "chainview/eventtree.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
+#include "chainview/stepcursor.h"
 #include "chainview/stepthrough.h"
 #include "controls/edit.h"
 #include "driver/runcounter.h"
 #include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
+#include "recorder/chartlayout.h"
+#include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
@@ -24,19 +32,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <cstdio>
 #include <memory>
 #include <sys/mount.h>
@@ -127,6 +138,15 @@ private slots:
     void theOldestEventsGoInBlocks();
     void placedBesideTheWindowNeverOverIt_data();
     void placedBesideTheWindowNeverOverIt();
+
+    void everyPartShowsTheSameStep_data();
+    void everyPartShowsTheSameStep();
+    void whyLineSaysTheValues();
+    void undoResetBringsBackHistoryAndReadings();
+    void rowsReportTheirLevel();
+    void playWalksToTheEndAndStops();
+    void stepOverAndOutLandWhereTheChainSays();
+    void exportWritesAParsableSvg();
 
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
@@ -594,6 +614,312 @@ void ChainViewTest::placedBesideTheWindowNeverOverIt()
     QCOMPARE(place, expected);
     QVERIFY(!place.intersects(main));
     QVERIFY(screen.contains(place));
+}
+
+void ChainViewTest::everyPartShowsTheSameStep_data()
+{
+    QTest::addColumn<UserEvent>("event");
+    QTest::newRow("edit 0101") << UserEvent{.type = UserEvent::Type::Edit, .text = "0101"};
+    QTest::newRow("tick blau") << UserEvent{.type = UserEvent::Type::Toggle, .index = coBlau};
+    QTest::newRow("click Gelb") << UserEvent{.type = UserEvent::Type::ClickColour, .index = coGelb};
+}
+
+// The drawing, the record panel, the caption, the marked row and the chart's
+// cursor show the recorder's snapshot after the same step, at every step; the
+// first is the state before the event, with no row marked.
+void ChainViewTest::everyPartShowsTheSameStep()
+{
+    QFETCH(UserEvent, event);
+    QVERIFY(open());
+    auto *steps = view_->findChild<StepThrough *>();
+    auto *record = view_->findChild<RecordPanel *>();
+    auto *chart = part<ChartView>("chart");
+    auto *tree = part<QTreeWidget>("chainTree");
+    RecordPanel expectedRecord;
+    // At the start: what the main window shows, "0" in the bit box.
+    QCOMPARE(steps->drawing().state(), startState);
+    QCOMPARE(record->payloadText(),
+             (expectedRecord.setRecord(startState), expectedRecord.payloadText()));
+
+    const ViewState before = captureState(*window_);
+    QVERIFY(apply(event));
+    const ViewState after = captureState(*window_);
+    const StepCursor &cursor = steps->cursor();
+    const ChainEvent &chain = cursor.event();
+    QVERIFY(steps->count() > 2);
+    QCOMPARE(cursor.position(), steps->count() - 1); // the end shown first
+    QCOMPARE(steps->drawing().state(), after);
+
+    RunCounter counter;
+    for (int position = 0; position < steps->count(); ++position) {
+        steps->setPosition(position);
+        const int step = cursor.step();
+        const ViewState expected = position == 0 ? before
+                                   : step < 0    ? chain.steps.first().state
+                                                 : chain.steps.at(step).state;
+        const QString at = QStringLiteral("position %1").arg(position);
+        QVERIFY2(position > 0 || step == -1, qPrintable(at));
+        QCOMPARE(steps->drawing().state(), expected);
+        expectedRecord.setRecord(expected);
+        QCOMPARE(record->payloadText(), expectedRecord.payloadText());
+        QCOMPARE(record->readingsText(), expectedRecord.readingsText());
+        QVERIFY2(steps->caption().startsWith(
+                     QStringLiteral("Step %1 of %2: ").arg(position).arg(steps->count() - 1)),
+                 qPrintable(steps->caption()));
+        QCOMPARE(EventTree::stepOfRow(tree->currentItem()), step);
+        QCOMPARE(tree->selectedItems().size(), step < 0 ? 0 : 1);
+        QCOMPARE(chart->currentStep(), step);
+    }
+    QCOMPARE(steps->drawing().state(), after);
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window_), after);
+
+    // A click on a column moves the one cursor there, the tree with it.
+    const QList<ChartColumn> &columns = chart->layout().columns;
+    for (const int column : {0, static_cast<int>(columns.size()) / 2}) {
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->columnRect(column).center().toPoint());
+        QCOMPARE(cursor.step(), columns.at(column).step);
+        QCOMPARE(chart->currentStep(), cursor.step());
+        QCOMPARE(EventTree::stepOfRow(tree->currentItem()), cursor.step());
+    }
+}
+
+// For edit "0101": the colour step reads the text as 5, writes the sentinel 4;
+// the Boolean step reads 1 and ticks True.
+void ChainViewTest::whyLineSaysTheValues()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
+    auto *steps = view_->findChild<StepThrough *>();
+    auto *why = part<QLabel>("why");
+    const ChainEvent &chain = steps->cursor().event();
+    int colourStep = -1;
+    int booleanStep = -1;
+    for (int i = 0; i < chain.steps.size(); ++i) {
+        const ChainStep &step = chain.steps.at(i);
+        if (colourStep < 0 && step.type == ChainStep::Type::RecordChange)
+            colourStep = i;
+        if (booleanStep < 0 && step.type == ChainStep::Type::Setting &&
+            step.control == QLatin1String("RaGrBoolean"))
+            booleanStep = i;
+    }
+    QVERIFY(colourStep >= 0 && booleanStep > colourStep);
+
+    steps->showStep(colourStep);
+    const StepReason colour = stepReason(chain, colourStep);
+    QCOMPARE(colour.input, QStringLiteral("0101"));
+    QCOMPARE(colour.number, 5);
+    QCOMPARE(colour.result, 4);
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + colour.sentence);
+    QVERIFY(why->text().contains(QStringLiteral("\"0101\" as 5")));
+    QVERIFY(part<QLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
+
+    steps->showStep(booleanStep);
+    const StepReason boolean = stepReason(chain, booleanStep);
+    QCOMPARE(boolean.result, 1); // Payload 1 reads True
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + boolean.sentence);
+
+    steps->setPosition(0);
+    QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
+}
+
+void ChainViewTest::undoResetBringsBackHistoryAndReadings()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "10"}));
+    const ViewState readings = captureState(*window_);
+    const QStringList texts{view_->eventText(0), view_->eventText(1)};
+    auto *undo = part<QPushButton>("undoReset");
+    QVERIFY(!undo->isEnabled());
+
+    RunCounter counter;
+    click(part<QPushButton>("reset"));
+    QCOMPARE(captureState(*window_), startState);
+    QVERIFY(undo->isEnabled());
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    QTest::keyClick(view_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window_), readings);
+    QCOMPARE(view_->eventCount(), 2);
+    QCOMPARE((QStringList{view_->eventText(0), view_->eventText(1)}), texts);
+    QCOMPARE(part<QAbstractItemView>("history")->model()->rowCount(), 2);
+    QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), readings);
+    QVERIFY(!undo->isEnabled()); // once only
+
+    // An older event shows its own record at its steps, not today's.
+    {
+        auto *history = part<QAbstractItemView>("history");
+        history->setCurrentIndex(history->model()->index(0, 0));
+    }
+    const ChainEvent &first = view_->findChild<StepThrough *>()->cursor().event();
+    QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), first.after);
+    RecordPanel expected;
+    expected.setRecord(first.after);
+    QCOMPARE(view_->findChild<RecordPanel *>()->payloadText(), expected.payloadText());
+    expected.setRecord(readings);
+    QVERIFY(view_->findChild<RecordPanel *>()->payloadText() != expected.payloadText());
+
+    // After a new event, what Reset dropped stays dropped.
+    click(part<QPushButton>("reset"));
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(!undo->isEnabled());
+    view_->undoReset();
+    QCOMPARE(view_->eventCount(), 1);
+}
+
+// The rows are nested as the causes are, and each says its level and parent
+// to a screen reader; the header has a name.
+void ChainViewTest::rowsReportTheirLevel()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *tree = part<QTreeWidget>("chainTree");
+    tree->expandAll();
+    const QList<CauseRow> causes = causeRows(view_->findChild<StepThrough *>()->cursor().event());
+    QStringList expected;
+    QList<QTreeWidgetItem *> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        items << *it;
+    QCOMPARE(items.size(), causes.size());
+    for (int i = 0; i < causes.size(); ++i) {
+        int depth = 0;
+        for (QTreeWidgetItem *up = items.at(i)->parent(); up; up = up->parent())
+            ++depth;
+        QCOMPARE(depth, causes.at(i).level);
+        expected << (causes.at(i).parent < 0 ? QStringLiteral("Level 1")
+                                             : QStringLiteral("Level %1, under: %2")
+                                                   .arg(causes.at(i).level + 1)
+                                                   .arg(items.at(causes.at(i).parent)->text(0)));
+    }
+    QVERIFY(std::any_of(causes.begin(), causes.end(),
+                        [](const CauseRow &row) { return row.level >= 3; })); // a tower, not a list
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tree);
+    QVERIFY(table && table->tableInterface());
+    QStringList said;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *cell = table->child(i);
+        if (cell->role() == QAccessible::TreeItem)
+            said << cell->text(QAccessible::Description);
+    }
+    QCOMPARE(said, expected);
+    QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
+
+    // Tab goes as one reads: the events, the stepping, the record, why, the
+    // chart, the tree, the totals, then the buttons.
+    QStringList chain;
+    QWidget *widget = part<QAbstractItemView>("history");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty())
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != part<QAbstractItemView>("history"));
+    QCOMPARE(chain,
+             (QStringList{"history", "caption",     "back",      "step",   "forward", "play",
+                          "speed",   "stepOver",    "stepOut",   "kind",   "payload", "readings",
+                          "why",     "chart",       "chainTree", "totals", "reset",   "undoReset",
+                          "copy",    "exportChart", "save"}));
+}
+
+void ChainViewTest::playWalksToTheEndAndStops()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<StepThrough *>();
+    auto *speed = view_->findChild<QComboBox *>(QStringLiteral("speed"));
+    speed->setCurrentIndex(2); // fast
+    steps->setPosition(0);
+    // Space on the slider plays.
+    auto *slider = part<QSlider>("step");
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Space);
+    QVERIFY(steps->playing());
+    QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("&Pause"));
+    QTRY_VERIFY_WITH_TIMEOUT(!steps->playing(), 20000);
+    QCOMPARE(steps->position(), steps->count() - 1);
+    QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("&Play"));
+
+    // Pause stops on the spot.
+    click(part<QPushButton>("play")); // from the end: plays from the start
+    QVERIFY(steps->playing());
+    QTest::keyClick(slider, Qt::Key_Space);
+    QVERIFY(!steps->playing());
+    const int paused = steps->position();
+    QTest::qWait(400);
+    QCOMPARE(steps->position(), paused);
+}
+
+// Step over from the write that sets off a run lands after that run; step out
+// from inside a nested run lands after it ends; both as chartlayout says.
+void ChainViewTest::stepOverAndOutLandWhereTheChainSays()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<StepThrough *>();
+    const StepCursor &cursor = steps->cursor();
+    const ChainEvent &chain = cursor.event();
+    const ChartLayout layout = chartLayout(chain);
+    const auto setsOff = std::find_if(layout.columns.begin(), layout.columns.end(),
+                                      [](const ChartColumn &c) { return c.setsOffRun; });
+    QVERIFY(setsOff != layout.columns.end());
+    const auto landing = [&](int step) {
+        return step >= stepEnd(chain) ? steps->count() - 1
+                                      : (steps->showStep(step), cursor.position());
+    };
+
+    steps->showStep(setsOff->step);
+    const int over = landing(stepOver(chain, setsOff->step));
+    steps->showStep(setsOff->step);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    QTest::keyClick(view_, Qt::Key_F10);
+    QCOMPARE(cursor.position(), over);
+    QVERIFY(cursor.step() > setsOff->step + 1); // the nested run is skipped
+
+    const int inside = setsOff->step + 2; // in the run the write set off
+    steps->showStep(inside);
+    const int from = cursor.step();
+    const int out = landing(stepOut(chain, from));
+    steps->showStep(from);
+    QTest::keyClick(view_, Qt::Key_F11, Qt::ShiftModifier);
+    QCOMPARE(cursor.position(), out);
+}
+
+void ChainViewTest::exportWritesAParsableSvg()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("blau.svg"));
+    // Ctrl+E asks for the name, then writes by its extension.
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::keyClick(view_, Qt::Key_E, Qt::ControlModifier);
+    QFile svg(file);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    int texts = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            ++texts;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts > 0);
+
+    // A folder that cannot be written: an error, nothing left behind.
+    QVERIFY(!view_->saveChart(dir.filePath(QStringLiteral("no/such/blau.svg"))).isEmpty());
+    QVERIFY(!view_->saveChart(dir.filePath(QStringLiteral("blau.txt"))).isEmpty());
 }
 
 QTEST_MAIN(ChainViewTest)

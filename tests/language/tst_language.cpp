@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -244,6 +245,18 @@ void LanguageTest::chainViewFollowsTheLocale()
     QVERIFY(window);
     const ChainView view(*window);
     QCOMPARE(view.windowTitle(), title);
+
+    // Each access key once in the window, so that no slip hits Reset.
+    QStringList keys;
+    for (const QString &text : windowTexts(view)) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys << key.toString();
+    }
+    QVERIFY(keys.size() >= 12);
+    QStringList unique = keys;
+    unique.removeDuplicates();
+    QCOMPARE(keys.size(), unique.size());
 }
 
 void LanguageTest::contextMenuFollowsTheLocale_data()

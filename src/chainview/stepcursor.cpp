@@ -1,0 +1,66 @@
+#include "chainview/stepcursor.h"
+
+#include "recorder/chartlayout.h"
+
+#include <algorithm>
+
+StepCursor::StepCursor(QObject *parent) : QObject(parent) {}
+
+void StepCursor::setEvent(const ChainEvent &event)
+{
+    event_ = event;
+    points_ = stepPoints(event_);
+    position_ = count() - 1;
+    step_ = point().step;
+    emit moved();
+}
+
+void StepCursor::clear(const ViewState &start)
+{
+    event_ = {};
+    points_.clear();
+    start_ = StepPoint{start, {}, -1};
+    position_ = 0;
+    step_ = -1;
+    emit moved();
+}
+
+void StepCursor::setPosition(int position)
+{
+    position = std::clamp(position, 0, std::max(0, count() - 1));
+    if (position == position_ && step_ == point().step)
+        return;
+    position_ = position;
+    step_ = point().step;
+    emit moved();
+}
+
+void StepCursor::setStep(int step)
+{
+    int position = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (points_.at(i).step <= step) // the user's change (-1) comes before every step
+            position = i;
+    }
+    // A step that wrote nothing shows the moment before it, but is the one marked.
+    const int exact = step >= 0 && step < event_.steps.size() ? step : points_.value(position).step;
+    if (position == position_ && exact == step_)
+        return;
+    position_ = position;
+    step_ = exact;
+    emit moved();
+}
+
+void StepCursor::stepOver()
+{
+    // From before the event the user's change comes first, as Forward goes.
+    if (position_ == 0 || !hasEvent())
+        return setPosition(position_ + 1);
+    setStep(::stepOver(event_, step()));
+}
+
+void StepCursor::stepOut()
+{
+    if (hasEvent())
+        setStep(::stepOut(event_, step()));
+}

@@ -1,0 +1,51 @@
+// The one place the chain view stands in the selected event: its moments to
+// step through (before the event, the user's change, each write) and which one
+// is shown. The tree, the drawing, the record panel, the caption, the slider
+// and the chart all follow it, so they never disagree.
+#pragma once
+
+#include "recorder/chainevent.h"
+#include "recorder/steppoints.h"
+
+#include <QObject>
+
+class StepCursor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StepCursor(QObject *parent = nullptr);
+
+    // At the moment after event's last write.
+    void setEvent(const ChainEvent &event);
+    // No event: the moment shown is start, as the main window shows it.
+    void clear(const ViewState &start);
+
+    const ChainEvent &event() const { return event_; }
+    bool hasEvent() const { return !points_.isEmpty(); }
+    int count() const { return static_cast<int>(points_.size()); }
+    int position() const { return position_; }
+    const StepPoint &point() const { return points_.isEmpty() ? start_ : points_.at(position_); }
+    // The index into ChainEvent::steps shown: the write of the moment, or a
+    // step after it that changed nothing (a run's start) when one was picked;
+    // -1 before the first handler write.
+    int step() const { return step_; }
+    bool atEnd() const { return position_ >= count() - 1; }
+
+    void setPosition(int position);
+    // To the last moment at or before the step with this index (stepEnd():
+    // the last moment).
+    void setStep(int step);
+    void stepOver();
+    void stepOut();
+
+signals:
+    void moved();
+
+private:
+    ChainEvent event_;
+    QList<StepPoint> points_;
+    StepPoint start_;
+    int position_ = 0;
+    int step_ = -1;
+};
