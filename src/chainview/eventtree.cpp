@@ -1,5 +1,6 @@
 #include "chainview/eventtree.h"
 
+#include "controls/outlinecontrast.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
@@ -51,11 +52,8 @@ void EventTree::setEvent(const ChainEvent &event)
 {
     clear();
     // Settings that change nothing recede, still readable.
-    QColor quiet = palette().color(QPalette::Text);
-    const QColor base = palette().color(QPalette::Base);
-    quiet.setRgbF(0.6f * quiet.redF() + 0.4f * base.redF(),
-                  0.6f * quiet.greenF() + 0.4f * base.greenF(),
-                  0.6f * quiet.blueF() + 0.4f * base.blueF());
+    const QColor quiet =
+        mixedColour(palette().color(QPalette::Text), palette().color(QPalette::Base), 0.4);
 
     // Real children, so that the accessibility tree reports level and parent.
     const QList<CauseRow> causes = causeRows(event);

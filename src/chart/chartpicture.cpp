@@ -35,14 +35,6 @@ QColor handlerHue(Handler handler)
     return QColor(Qt::gray);
 }
 
-QColor mixed(const QColor &from, const QColor &to, double amount)
-{
-    return QColor::fromRgbF(
-        static_cast<float>(from.redF() + (to.redF() - from.redF()) * amount),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * amount),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * amount));
-}
-
 // colour moved toward black on a light background, toward white on a dark
 // one, just far enough to reach chartContrast.
 QColor standingOut(const QColor &colour, const QColor &background)
@@ -52,7 +44,7 @@ QColor standingOut(const QColor &colour, const QColor &background)
                             : QColor(Qt::white);
     QColor shade = colour;
     for (int i = 1; i <= 40 && contrastRatio(shade, background) < chartContrast; ++i)
-        shade = mixed(colour, away, i / 40.0);
+        shade = mixedColour(colour, away, i / 40.0);
     return shade;
 }
 

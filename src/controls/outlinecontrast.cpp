@@ -23,15 +23,6 @@ QColor fusionOutline(const QColor &window)
     return window.darker(150);
 }
 
-QColor mixed(const QColor &from, const QColor &to, double amount)
-{
-    const QColor a = from.toRgb();
-    const QColor b = to.toRgb();
-    const auto channel = [amount](float x, float y) { return x + (y - x) * float(amount); };
-    return QColor::fromRgbF(channel(a.redF(), b.redF()), channel(a.greenF(), b.greenF()),
-                            channel(a.blueF(), b.blueF()));
-}
-
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -39,6 +30,15 @@ double contrastRatio(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mixedColour(const QColor &from, const QColor &to, double amount)
+{
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    const auto channel = [amount](float x, float y) { return x + (y - x) * float(amount); };
+    return QColor::fromRgbF(channel(a.redF(), b.redF()), channel(a.greenF(), b.greenF()),
+                            channel(a.blueF(), b.blueF()));
 }
 
 QPalette paletteForOutlines(const QPalette &palette)
@@ -51,7 +51,7 @@ QPalette paletteForOutlines(const QPalette &palette)
     constexpr int steps = 64;
     QColor drawn = text;
     for (int step = 0; step <= steps; ++step) {
-        const QColor candidate = mixed(window, text, double(step) / steps);
+        const QColor candidate = mixedColour(window, text, double(step) / steps);
         if (contrastRatio(fusionOutline(candidate), window) >= outlineColourContrast) {
             drawn = candidate;
             break;
