@@ -3,7 +3,9 @@
 // painting it causes, beside the same edits on the program without the view in
 // a second process, in turns: one event here, then the same one there. Per
 // thousand events of history it prints the CPU time per event of both, their
-// ratio, and how much the resident memory of each grew per event.
+// ratio, and how much the resident memory of each grew per event. The view
+// shows the newest event of a burst only ten times a second, so the cost of an
+// event is the mean of the thousand, those showings included.
 //
 // bench_chainview [events]          (default 10000)
 // bench_chainview --closed          (the second process; driven over stdin)
@@ -17,9 +19,11 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -81,10 +85,12 @@ int runClosed()
     return 0;
 }
 
-double median(std::vector<double> values)
+double mean(const std::vector<double> &values)
 {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    double sum = 0;
+    for (const double value : values)
+        sum += value;
+    return sum / double(values.size());
 }
 
 } // namespace
@@ -113,45 +119,66 @@ int main(int argc, char *argv[])
         return 1;
 
     std::printf("%d edits of the bit box, the chain view open (offscreen), against the program "
-                "without it in a second process, in turns. CPU time per event (median), resident "
+                "without it in a second process, in turns. CPU time per event (mean), resident "
                 "growth per event.\n",
                 events);
     std::printf("%-13s %11s %11s %7s %13s %13s\n", "history", "open (us)", "closed (us)", "ratio",
                 "open (B/ev)", "closed (B/ev)");
-    std::vector<double> open, shut, ratios;
-    double openStart = residentKiB();
-    double shutStart = 0;
-    for (int i = 0; i < events; ++i) {
+    // One event here, then the same there: the seconds of each and the
+    // resident KiB of the program without the view; none when that stopped.
+    const auto inTurns = [&](int i) -> std::optional<std::array<double, 3>> {
         const int shown = view.eventCount();
-        open.push_back(timedEdit(window, i));
+        const double here = timedEdit(window, i);
         if (view.eventCount() == shown)
             std::fprintf(stderr, "bench_chainview: event %d did not reach the view\n", i);
         closed.write(QByteArray::number(i) + '\n');
-        if (!closed.waitForReadyRead(30000)) {
-            std::fprintf(stderr, "bench_chainview: the program without the view stopped\n");
-            return 1;
-        }
         double seconds = 0;
         double kib = 0;
-        if (std::sscanf(closed.readLine().constData(), "%lf %lf", &seconds, &kib) != 2)
+        if (!closed.waitForReadyRead(30000) ||
+            std::sscanf(closed.readLine().constData(), "%lf %lf", &seconds, &kib) != 2) {
+            std::fprintf(stderr, "bench_chainview: the program without the view stopped\n");
+            return std::nullopt;
+        }
+        return std::array{here, seconds, kib};
+    };
+    std::vector<double> open, shut;
+    double openStart = residentKiB();
+    double shutStart = 0;
+    for (int i = 0; i < events; ++i) {
+        const auto turn = inTurns(i);
+        if (!turn)
             return 1;
+        const auto [here, seconds, kib] = *turn;
+        open.push_back(here);
         shut.push_back(seconds);
-        ratios.push_back(open.back() / std::max(seconds, 1e-9));
         if (i == 0)
             shutStart = kib;
         if ((i + 1) % block == 0) {
             const double openNow = residentKiB();
             std::printf("%5d-%-7d %11.0f %11.0f %7.2f %13.0f %13.0f\n", i + 1 - block, i + 1,
-                        median(open) * 1e6, median(shut) * 1e6, median(ratios),
+                        mean(open) * 1e6, mean(shut) * 1e6, mean(open) / mean(shut),
                         (openNow - openStart) * 1024 / block, (kib - shutStart) * 1024 / block);
             std::fflush(stdout);
             open.clear();
             shut.clear();
-            ratios.clear();
             openStart = openNow;
             shutStart = kib;
         }
     }
+
+    // Events a while apart, as a class clicks: each one is shown as it comes.
+    constexpr int alone = 100;
+    for (int i = events; i < events + alone; ++i) {
+        QTest::qWait(150);
+        const auto turn = inTurns(i);
+        if (!turn)
+            return 1;
+        open.push_back((*turn)[0]);
+        shut.push_back((*turn)[1]);
+    }
+    std::printf("%d events 150 ms apart, each shown: %.0f us with the view, %.0f us without, "
+                "ratio %.2f\n",
+                alone, mean(open) * 1e6, mean(shut) * 1e6, mean(open) / mean(shut));
     closed.closeWriteChannel();
     closed.waitForFinished(30000);
     return 0;

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -56,10 +57,10 @@ QSize ChartView::sizeHint() const
                  static_cast<int>(std::ceil(size.height())));
 }
 
-void ChartView::paintEvent(QPaintEvent *)
+void ChartView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    picture_->paint(painter, current_);
+    picture_->paint(painter, current_, event->rect());
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "chart/chartpicture.h"
 
+#include "chart/textline.h"
 #include "controls/outlinecontrast.h"
 #include "recorder/runtotals.h"
 
@@ -261,6 +262,11 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
                                    margin + 5.5 * line_ + handlersWidth + legendWidth}) +
                          margin;
     size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
+
+    // Elided once: the picture is painted again for every step shown.
+    labels_.reserve(layout_.bars.size());
+    for (int i = 0; i < layout_.bars.size(); ++i)
+        labels_ << metrics.elidedText(layout_.bars.at(i).label, Qt::ElideRight, labelRoom(i));
 }
 
 double ChartPicture::rowTop(int depth) const
@@ -302,12 +308,13 @@ std::optional<int> ChartPicture::stepAt(const QPointF &point) const
     return layout_.columns.at(column).step;
 }
 
-void ChartPicture::paint(QPainter &painter, int currentStep) const
+void ChartPicture::paint(QPainter &painter, int currentStep, const QRectF &exposed) const
 {
+    const QRectF shown = exposed.isNull() ? QRectF(QPointF(0, 0), size_) : exposed;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font_);
-    painter.fillRect(QRectF(QPointF(0, 0), size_), palette_.color(QPalette::Window));
+    painter.fillRect(shown, palette_.color(QPalette::Window));
 
     const int current = layout_.columnAtOrBefore(currentStep);
     if (current >= 0) {
@@ -325,9 +332,9 @@ void ChartPicture::paint(QPainter &painter, int currentStep) const
         painter.setBrush(Qt::NoBrush);
     }
     paintHeader(painter);
-    paintBars(painter);
-    paintMarks(painter);
-    paintLegend(painter);
+    paintBars(painter, shown);
+    paintMarks(painter, shown);
+    paintLegend(painter, shown);
     painter.restore();
 }
 
@@ -336,47 +343,50 @@ void ChartPicture::paintHeader(QPainter &painter) const
     const QColor text = textColour(palette_);
     painter.setPen(text);
     const double margin = line_ / 2;
-    painter.drawText(QRectF(margin, margin, size_.width() - 2 * margin, line_),
-                     Qt::AlignLeft | Qt::AlignVCenter, boundsText(layout_));
+    drawTextLine(painter, QRectF(margin, margin, size_.width() - 2 * margin, line_),
+                 Qt::AlignLeft | Qt::AlignVCenter, boundsText(layout_));
     if (layout_.bars.isEmpty()) {
-        painter.drawText(QRectF(left_, top_, size_.width() - left_, row_),
-                         Qt::AlignLeft | Qt::AlignVCenter, Words::tr("No handler ran."));
+        drawTextLine(painter, QRectF(left_, top_, size_.width() - left_, row_),
+                     Qt::AlignLeft | Qt::AlignVCenter, Words::tr("No handler ran."));
         return;
     }
     // The nesting depth of each row, counted from 1 as the trace's totals do.
     for (int depth = 0; depth < layout_.depths; ++depth)
-        painter.drawText(QRectF(margin, rowTop(depth) + line_, left_ - 2 * margin, line_),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(depth + 1));
+        drawTextLine(painter, QRectF(margin, rowTop(depth) + line_, left_ - 2 * margin, line_),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(depth + 1));
 }
 
-void ChartPicture::paintBars(QPainter &painter) const
+void ChartPicture::paintBars(QPainter &painter, const QRectF &shown) const
 {
     const QColor text = textColour(palette_);
-    const QFontMetricsF metrics(font_);
     for (int i = 0; i < layout_.bars.size(); ++i) {
         const ChartBar &bar = layout_.bars.at(i);
         const QRectF rect = barRect(i);
+        const QRectF label(rect.left(), rect.top() - line_, labelRoom(i), line_);
+        if (!shown.intersects(rect.united(label)))
+            continue;
         paintBarShape(painter, rect, bar.handler, palette_, line_ / 3);
         painter.setPen(text);
-        const double room = labelRoom(i);
-        painter.drawText(QRectF(rect.left(), rect.top() - line_, room, line_),
-                         Qt::AlignLeft | Qt::AlignBottom,
-                         metrics.elidedText(bar.label, Qt::ElideRight, room));
+        drawTextLine(painter, label, Qt::AlignLeft | Qt::AlignBottom, labels_.at(i));
     }
 }
 
-void ChartPicture::paintMarks(QPainter &painter) const
+void ChartPicture::paintMarks(QPainter &painter, const QRectF &shown) const
 {
     const QColor colour = chartMarkColour(palette_);
     for (int i = 0; i < layout_.columns.size(); ++i) {
         const QRectF rect = columnRect(i);
+        if (rect.right() < shown.left() || rect.left() > shown.right())
+            continue;
         paintMark(painter, layout_.columns.at(i), QPointF(rect.center().x(), marks_ + line_ * 0.9),
                   line_ * 0.8, colour);
     }
 }
 
-void ChartPicture::paintLegend(QPainter &painter) const
+void ChartPicture::paintLegend(QPainter &painter, const QRectF &shown) const
 {
+    if (shown.bottom() < legend_)
+        return;
     const QColor text = textColour(palette_);
     const double margin = line_ / 2;
     const double step = line_ * 1.2;
@@ -388,8 +398,8 @@ void ChartPicture::paintLegend(QPainter &painter) const
         paintBarShape(painter, QRectF(margin, y + line_ * 0.15, 2 * line_, line_ * 0.7), handler,
                       palette_, line_ / 3);
         painter.setPen(text);
-        painter.drawText(QRectF(margin + 2.5 * line_, y, size_.width(), line_),
-                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        drawTextLine(painter, QRectF(margin + 2.5 * line_, y, size_.width(), line_),
+                     Qt::AlignLeft | Qt::AlignVCenter, name);
         keysLeft = std::max(keysLeft, margin + 2.5 * line_ + metrics.horizontalAdvance(name));
         y += step;
     }
@@ -400,8 +410,8 @@ void ChartPicture::paintLegend(QPainter &painter) const
         paintMark(painter, key.column, QPointF(keysLeft + line_ / 2, y + line_ / 2), line_ * 0.8,
                   chartMarkColour(palette_));
         painter.setPen(text);
-        painter.drawText(QRectF(keysLeft + 1.5 * line_, y, size_.width(), line_),
-                         Qt::AlignLeft | Qt::AlignVCenter, key.text);
+        drawTextLine(painter, QRectF(keysLeft + 1.5 * line_, y, size_.width(), line_),
+                     Qt::AlignLeft | Qt::AlignVCenter, key.text);
         y += step;
     }
 }

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <optional>
 
 class QPainter;
@@ -36,8 +37,9 @@ public:
 
     QSizeF size() const { return size_; }
     // Paints at (0, 0) in size(), on the palette's window colour, the column of
-    // currentStep (see ChartLayout::columnAtOrBefore) marked.
-    void paint(QPainter &painter, int currentStep) const;
+    // currentStep (see ChartLayout::columnAtOrBefore) marked. Where exposed is
+    // given, only what reaches into it: a wide chart scrolls.
+    void paint(QPainter &painter, int currentStep, const QRectF &exposed = {}) const;
 
     // The step of the column under point, or none outside the columns.
     std::optional<int> stepAt(const QPointF &point) const;
@@ -49,9 +51,10 @@ private:
     // How far right the label of a bar may reach: to the next bar at its depth.
     double labelRoom(int bar) const;
     void paintHeader(QPainter &painter) const;
-    void paintBars(QPainter &painter) const;
-    void paintMarks(QPainter &painter) const;
-    void paintLegend(QPainter &painter) const;
+    // Each paints what reaches into shown.
+    void paintBars(QPainter &painter, const QRectF &shown) const;
+    void paintMarks(QPainter &painter, const QRectF &shown) const;
+    void paintLegend(QPainter &painter, const QRectF &shown) const;
 
     ChartLayout layout_;
     QFont font_;
@@ -64,6 +67,7 @@ private:
     double marks_ = 0;  // top of the strip of column marks
     double legend_ = 0; // top of the legend
     QSizeF size_;
+    QStringList labels_;     // the bars' labels, elided to their room
 };
 
 // The chart of an event onto any painter, in size ChartPicture::size().
