@@ -3,6 +3,7 @@
 # come from. Usage: bench/run.sh [build dir]   (default build/bench)
 set -eu
 build=${1:-build/bench}/bench
+program=${1:-build/bench}/src/varianter
 
 echo "== Machine"
 grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'
@@ -34,6 +35,13 @@ echo
 
 echo "== The chain view over a long lesson"
 QT_QPA_PLATFORM=offscreen "$build/bench_chainview" 10000 2>&1 | grep -v -e '^QStandardPaths' -e 'propagateSizeHints'
+echo
+
+echo "== The chain view driven from outside (Xvfb, xdotool), in turns with the program alone"
+echo "-- a key held down: 3,000 keys, 15 ms apart"
+bench/outside.sh "$program" 3000 15
+echo "-- a class clicking: 400 keys, 150 ms apart"
+bench/outside.sh "$program" 400 150
 echo
 
 echo "== Start-up"

@@ -42,6 +42,10 @@ namespace
 // Room for the deepest tree without scrolling sideways, on most screens.
 constexpr QSize wantedSize{980, 760};
 
+// Ten times a second: still live to the eye, and a key held down (thirty
+// events a second) no longer shows every chain.
+constexpr int showInterval = 100; // milliseconds
+
 } // namespace
 
 ChainView::ChainView(TVRekord &window, QWidget *parent)
@@ -71,6 +75,8 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Closing the main window ends the program, as without the view.
     setAttribute(Qt::WA_QuitOnClose, false);
+    showLater_.setSingleShot(true);
+    connect(&showLater_, &QTimer::timeout, this, &ChainView::showNewest);
 
     historyLabel_->setBuddy(history_);
     history_->setAccessibleName(tr("Events since the start"));
@@ -290,6 +296,7 @@ void ChainView::reset()
     if (eventCount() > 0)
         beforeReset_.emplace(BeforeReset{events_->take(), before});
     ++resets_;
+    showLater_.stop();
     events_->clear();
     showDropped();
     record_->setRecord(start_);
@@ -358,6 +365,23 @@ void ChainView::addEvent(const ChainEvent &event)
     events_->append(event);
     if (events_->dropped() != dropped)
         showDropped();
+    // Showing an event costs several times what the event costs the main
+    // window. One event alone is shown at once; in a burst (a key held down,
+    // a fast typist) every event is kept at once, and the newest is shown
+    // once showInterval has passed since the last one was.
+    if (showLater_.isActive())
+        return;
+    if (const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : showInterval;
+        since < showInterval) {
+        showLater_.start(int(showInterval - since));
+        return;
+    }
+    showNewest();
+}
+
+void ChainView::showNewest()
+{
+    sinceShown_.start();
     record_->setRecord(captureState(window_));
     history_->setCurrentIndex(events_->index(eventCount() - 1));
 }

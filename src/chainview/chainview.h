@@ -12,6 +12,8 @@
 #include "recorder/chainevent.h"
 #include "recorder/chainrecorder.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -69,6 +71,8 @@ private:
     // margins: the window frame's, as the main window's shows them.
     void placeBeside(const QRect &frame, const QMargins &margins);
     void addEvent(const ChainEvent &event);
+    // Selects the newest event, which shows it, with the readings it left.
+    void showNewest();
     // Says in the window when old events were dropped.
     void showDropped();
     void showSelectedEvent();
@@ -99,6 +103,9 @@ private:
     QLabel *why_;
     QPushButton *export_;
     QPushButton *undoReset_;
+    // In a burst of events the newest is shown at most this often; see addEvent().
+    QTimer showLater_;
+    QElapsedTimer sinceShown_;
     ChainRecorder recorder_; // last: records once the view can show what it records
 };
 

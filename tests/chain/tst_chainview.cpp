@@ -42,6 +42,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,7 @@ private slots:
     void saveKeepsWhatIsThere();
     void rowsAndButtonsAreNamedForScreenReaders();
     void aLongLessonKeepsEveryChainInLittleMemory();
+    void aBurstKeepsEveryEventAndShowsTheNewest();
     void theOldestEventsGoInBlocks();
     void placedBesideTheWindowNeverOverIt_data();
     void placedBesideTheWindowNeverOverIt();
@@ -151,7 +153,10 @@ private slots:
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
     bool open();
-    // Applies event to the window and waits until the view shows it.
+    // Applies event to the window and waits until the view keeps it.
+    bool keep(const UserEvent &event);
+    // The same, and waits until the view shows it: in a burst that is up to a
+    // tenth of a second later.
     bool apply(const UserEvent &event);
     // Saves the view's events in a file of dir and replays it with
     // varianter-trace --quiet; a failed save is exit code -1 with its message.
@@ -181,11 +186,21 @@ void ChainViewTest::cleanup()
     view_ = nullptr;
 }
 
-bool ChainViewTest::apply(const UserEvent &event)
+bool ChainViewTest::keep(const UserEvent &event)
 {
     const int before = view_->eventCount();
     applyEvent(*window_, event);
+    QCoreApplication::processEvents(); // the event is queued to the view: mostly there now
     return QTest::qWaitFor([&] { return view_->eventCount() == before + 1; }, 5000);
+}
+
+bool ChainViewTest::apply(const UserEvent &event)
+{
+    if (!keep(event))
+        return false;
+    const auto *history = part<QAbstractItemView>("history");
+    return QTest::qWaitFor([&] { return history->currentIndex().row() == view_->eventCount() - 1; },
+                           5000);
 }
 
 TraceRun ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
@@ -355,7 +370,7 @@ void ChainViewTest::savedScriptReplaysToTheSameStates()
         if (event.key == Qt::Key_Tab)
             applyEvent(*window_, event);
         else
-            QVERIFY2(apply(event), qPrintable(event.toString()));
+            QVERIFY2(keep(event), qPrintable(event.toString()));
     }
     QCOMPARE(view_->eventCount(), 5);
 
@@ -431,7 +446,7 @@ void ChainViewTest::saveKeepsWhatIsThere()
 
     QVERIFY(open());
     for (int i = 0; i < 300; ++i) // a script larger than the small disk
-        QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = i % 4}));
+        QVERIFY(keep({.type = UserEvent::Type::Toggle, .index = i % 4}));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString folder = dir.path();
@@ -538,7 +553,7 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
     for (int i = 0; i < events; ++i) {
         if (i == warmUp)
             before = residentBytes();
-        QVERIFY2(apply(lessonEdit(window_->EdBit()->text(), i)), qPrintable(QString::number(i)));
+        QVERIFY2(keep(lessonEdit(window_->EdBit()->text(), i)), qPrintable(QString::number(i)));
     }
     const double perEvent = (residentBytes() - before) / (events - warmUp);
     qInfo("resident growth: %.0f bytes an event", perEvent);
@@ -563,6 +578,27 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
 
 // Past its bound the history drops its oldest events a block at a time; the
 // events it keeps are numbered as before and come back whole.
+// A key held down: the view keeps every event at once but does not show every
+// chain; once the burst is over it shows the newest, with the readings it left.
+// One event alone is shown as soon as it is over.
+void ChainViewTest::aBurstKeepsEveryEventAndShowsTheNewest()
+{
+    QVERIFY(open());
+    auto *history = part<QAbstractItemView>("history");
+    QVERIFY(keep({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QCOMPARE(history->currentIndex().row(), 0); // shown at once, no timer waited for
+
+    QSignalSpy shown(history->selectionModel(), &QItemSelectionModel::currentRowChanged);
+    constexpr int burst = 30;
+    for (int i = 0; i < burst; ++i)
+        QVERIFY(keep(lessonEdit(window_->EdBit()->text(), i)));
+    QCOMPARE(view_->eventCount(), burst + 1);
+    QTRY_COMPARE(history->currentIndex().row(), burst);
+    QVERIFY2(shown.count() < burst, qPrintable(QString::number(shown.count())));
+    QVERIFY(view_->eventText(burst).startsWith(history->currentIndex().data().toString() + u'\n'));
+    QCOMPARE(view_->findChild<ReadingsDrawing *>()->state(), captureState(*window_));
+}
+
 void ChainViewTest::theOldestEventsGoInBlocks()
 {
     const auto window = openWindow();
