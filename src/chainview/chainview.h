@@ -18,6 +18,7 @@
 class EventHistory;
 class ChartView;
 class EventTree;
+class GuessFirst;
 class HistoryList;
 class QLabel;
 class QPushButton;
@@ -72,6 +73,8 @@ private:
     // Says in the window when old events were dropped.
     void showDropped();
     void showSelectedEvent();
+    // After a guess: the event guessed, by its number in the history.
+    void showGuessed(int number);
     void markStep(int step);
     int selectedEvent() const;
 
@@ -99,6 +102,7 @@ private:
     QLabel *why_;
     QPushButton *export_;
     QPushButton *undoReset_;
+    GuessFirst *guess_;
     ChainRecorder recorder_; // last: records once the view can show what it records
 };
 
