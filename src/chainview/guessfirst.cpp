@@ -36,8 +36,9 @@ void GuessFirst::eventAdded(const ChainEvent &event, const QString &words, int n
         return;
     pending_.emplace(Pending{event, number});
     panel_->ask(words.isEmpty() ? tr("event %1").arg(number) : words, event.before);
-    note_->setText(
-        tr("The chain of %1. %2 stays hidden until you check your guess.").arg(number).arg(words));
+    note_->setText(tr("The chain of \"%1. %2\" stays hidden until you check your guess.")
+                       .arg(number)
+                       .arg(words));
     show(false);
 }
 

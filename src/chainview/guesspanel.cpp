@@ -45,10 +45,11 @@ int selected(const QList<QRadioButton *> &items)
 } // namespace
 
 GuessPanel::GuessPanel(QWidget *parent)
-    : QGroupBox(tr("Your guess"), parent), heading_(new WrappedLabel(this)),
-      form_(new QWidget(this)), text_(new QLineEdit(form_)),
-      check_(new QPushButton(tr("C&heck my guess"), this))
+    : QGroupBox(tr("Your guess"), parent), heading_(new QLabel(this)), form_(new QWidget(this)),
+      text_(new QLineEdit(form_)), check_(new QPushButton(tr("C&heck my guess"), form_))
 {
+    // Changed once an event at most: a plain label that fits its lines.
+    heading_->setWordWrap(true);
     heading_->setObjectName(QStringLiteral("guessHeading"));
     // Reachable from the keyboard, so a screen reader can read it again.
     heading_->setFocusPolicy(Qt::TabFocus);
@@ -105,13 +106,12 @@ GuessPanel::GuessPanel(QWidget *parent)
     formLayout->addRow(tr("Boolean:"), booleanRow);
     formLayout->addRow(tr("Enumeration:"), colourRow);
     formLayout->addRow(tr("Ticked boxes:"), boxRow);
+    // Under the fields, where a narrow view still shows it.
+    formLayout->addRow(QString(), check_);
+    formLayout->setAlignment(check_, Qt::AlignLeft);
     // The bit box's width, not the row's: the radio rows set the panel's.
     text_->setMaximumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                            text_->contentsMargins().left() + text_->contentsMargins().right() + 12);
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(check_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
@@ -123,7 +123,6 @@ GuessPanel::GuessPanel(QWidget *parent)
         layout->addWidget(mark);
         marks_ << mark;
     }
-    layout->addLayout(buttonRow);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     connect(check_, &QPushButton::clicked, this, &GuessPanel::checkRequested);
@@ -136,7 +135,6 @@ void GuessPanel::wait()
     heading_->setText(tr("Guess first is on: the chain of the next event in the main window "
                          "stays hidden until you have guessed the readings it ends with."));
     form_->hide();
-    check_->hide();
     for (QLabel *mark : marks_) {
         mark->clear();
         mark->hide();
@@ -156,7 +154,6 @@ void GuessPanel::ask(const QString &words, const ViewState &before)
     for (QLabel *mark : marks_)
         mark->hide();
     form_->show();
-    check_->show();
     announce(heading_);
 }
 
@@ -249,7 +246,6 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         heading_->setFocus(Qt::OtherFocusReason);
     form_->hide();
-    check_->hide();
     announce(heading_);
     for (QLabel *mark : marks_) {
         if (!mark->isHidden())
