@@ -15,10 +15,8 @@ GuessFirst::GuessFirst(QWidget &view)
 {
     toggle_->setObjectName(QStringLiteral("guessFirst"));
     toggle_->setToolTip(tr("Hides the chain of each next event until you have guessed the "
-                           "readings it ends with (Alt+G)"));
+                           "readings it ends with"));
     toggle_->setAccessibleName(tr("Guess first"));
-    toggle_->setAccessibleDescription(
-        tr("Hides the chain of each next event until its readings are guessed"));
     panel_->setObjectName(QStringLiteral("guess"));
     panel_->hide();
     note_->setObjectName(QStringLiteral("hiddenChain"));

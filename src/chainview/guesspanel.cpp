@@ -83,7 +83,7 @@ GuessPanel::GuessPanel(QWidget *parent)
         radioRow(colours_, colourCaptions, tr("Enumeration"), QStringLiteral("guess"));
     // No colour: the enumeration after an edit whose value is 4 or more.
     auto *noColour = new QRadioButton(tr("none"), form_);
-    noColour->setAccessibleName(tr("Enumeration: none"));
+    noColour->setAccessibleName(tr("%1: %2").arg(tr("Enumeration"), tr("none")));
     noColour->setObjectName(QStringLiteral("guessNoColour"));
     colours_.first()->group()->addButton(noColour);
     colourRow->insertWidget(colourCount, noColour);
@@ -91,7 +91,7 @@ GuessPanel::GuessPanel(QWidget *parent)
     auto *boxRow = new QHBoxLayout;
     for (int i = 0; i < colourCount; ++i) {
         auto *box = new QCheckBox(colourItemName(i).toLower(), form_);
-        box->setAccessibleName(tr("Ticked: %1").arg(colourItemName(i).toLower()));
+        box->setAccessibleName(tr("%1: %2").arg(tr("Ticked"), colourItemName(i).toLower()));
         box->setObjectName(QStringLiteral("guessBox") + colourItemName(i));
         boxRow->addWidget(box);
         boxes_ << box;
