@@ -459,6 +459,8 @@ void ChainView::markStep(int step)
 
 void ChainView::showGuessed(int number)
 {
+    if (eventCount() == 0)
+        return;
     const int row = std::clamp(number - events_->dropped() - 1, 0, eventCount() - 1);
     if (row == selectedEvent())
         showSelectedEvent();

@@ -60,13 +60,13 @@ GuessPanel::GuessPanel(QWidget *parent)
     check_->setToolTip(tr("Marks each reading right or wrong and shows the chain"));
 
     const auto radioRow = [this](QList<QRadioButton *> &items, const QStringList &captions,
-                                 const QString &reading, const QString &objectPrefix) {
+                                 const QString &reading) {
         auto *row = new QHBoxLayout;
         auto *group = new QButtonGroup(this);
         for (const QString &caption : captions) {
             auto *item = new QRadioButton(caption, form_);
             item->setAccessibleName(tr("%1: %2").arg(reading, caption));
-            item->setObjectName(objectPrefix + caption.at(0).toUpper() + caption.mid(1));
+            item->setObjectName(QStringLiteral("guess") + caption);
             group->addButton(item);
             row->addWidget(item);
             items << item;
@@ -77,10 +77,8 @@ GuessPanel::GuessPanel(QWidget *parent)
     QStringList colourCaptions;
     for (int i = 0; i < colourCount; ++i)
         colourCaptions << colourItemName(i);
-    auto *booleanRow = radioRow(booleans_, {booleanItemName(0), booleanItemName(1)}, tr("Boolean"),
-                                QStringLiteral("guess"));
-    auto *colourRow =
-        radioRow(colours_, colourCaptions, tr("Enumeration"), QStringLiteral("guess"));
+    auto *booleanRow = radioRow(booleans_, {booleanItemName(0), booleanItemName(1)}, tr("Boolean"));
+    auto *colourRow = radioRow(colours_, colourCaptions, tr("Enumeration"));
     // No colour: the enumeration after an edit whose value is 4 or more.
     auto *noColour = new QRadioButton(tr("none"), form_);
     noColour->setAccessibleName(tr("%1: %2").arg(tr("Enumeration"), tr("none")));
