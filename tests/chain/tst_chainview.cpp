@@ -1077,6 +1077,9 @@ void ChainViewTest::guessFirstHidesTheChainUntilChecked()
     QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: click Lila?"));
     QCOMPARE(panel->guess().text, after.text);
     QCOMPARE(panel->guess().ticked, after.ticked);
+    QTest::keyClick(part<QLineEdit>("guessText"), Qt::Key_Return); // checks as the button does
+    QVERIFY(chainShown());
+    QCOMPARE(panel->marks().size(), 4);
 }
 
 // Events that come while a guess is pending stay hidden with it; turning the
