@@ -323,6 +323,116 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     </message>
 </context>
 <context>
+    <name>GuessFirst</name>
+    <message>
+        <source>&amp;Guess first</source>
+        <translation>Erst ver&amp;muten</translation>
+    </message>
+    <message>
+        <source>Guess first</source>
+        <translation>Erst vermuten</translation>
+    </message>
+    <message>
+        <source>event %1</source>
+        <translation>Ereignis %1</translation>
+    </message>
+    <message>
+        <source>The chain of &quot;%1. %2&quot; stays hidden until you check your guess.</source>
+        <translation>Die Kette von &quot;%1. %2&quot; bleibt verborgen, bis Sie Ihre Vermutung prüfen.</translation>
+    </message>
+    <message>
+        <source>Hides the chain of each next event until you have guessed the readings it ends with</source>
+        <translation>Verbirgt die Kette jedes nächsten Ereignisses, bis Sie die Lesarten vermutet haben, mit denen es endet</translation>
+    </message>
+</context>
+<context>
+    <name>GuessPanel</name>
+    <message>
+        <source>Your guess</source>
+        <translation>Ihre Vermutung</translation>
+    </message>
+    <message>
+        <source>C&amp;heck my guess</source>
+        <translation>Vermutung &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Bit text after the event</source>
+        <translation>Bit-Text nach dem Ereignis</translation>
+    </message>
+    <message>
+        <source>Marks each reading right or wrong and shows the chain</source>
+        <translation>Markiert jede Lesart als richtig oder falsch und zeigt die Kette</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Enumeration</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>B&amp;it text:</source>
+        <translation>B&amp;it-Text:</translation>
+    </message>
+    <message>
+        <source>Boolean:</source>
+        <translation>Boolean:</translation>
+    </message>
+    <message>
+        <source>Enumeration:</source>
+        <translation>Aufzählung:</translation>
+    </message>
+    <message>
+        <source>Ticked boxes:</source>
+        <translation>Angekreuzte Kästchen:</translation>
+    </message>
+    <message>
+        <source>Guess first is on: the chain of the next event in the main window stays hidden until you have guessed the readings it ends with.</source>
+        <translation>Erst vermuten ist an: Die Kette des nächsten Ereignisses im Hauptfenster bleibt verborgen, bis Sie die Lesarten vermutet haben, mit denen es endet.</translation>
+    </message>
+    <message>
+        <source>What will the readings be after: %1?</source>
+        <translation>Wie lauten die Lesarten nach: %1?</translation>
+    </message>
+    <message>
+        <source>Bit text</source>
+        <translation>Bit-Text</translation>
+    </message>
+    <message>
+        <source>Ticked boxes</source>
+        <translation>Angekreuzte Kästchen</translation>
+    </message>
+    <message>
+        <source>%1: you said %2, it is %3 — right ✓</source>
+        <translation>%1: Sie sagten %2, es ist %3 — richtig ✓</translation>
+    </message>
+    <message>
+        <source>%1: you said %2, it is %3 — wrong ✗</source>
+        <translation>%1: Sie sagten %2, es ist %3 — falsch ✗</translation>
+    </message>
+    <message>
+        <source>Your guess for %1: all %2 readings right ✓</source>
+        <translation>Ihre Vermutung zu %1: alle %2 Lesarten richtig ✓</translation>
+    </message>
+    <message>
+        <source>Your guess for %1: %2 of %3 readings right</source>
+        <translation>Ihre Vermutung zu %1: %2 von %3 Lesarten richtig</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Angekreuzt</translation>
+    </message>
+</context>
+<context>
     <name>HandlerFailure</name>
     <message>
         <source>Unknown error.</source>

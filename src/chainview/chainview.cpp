@@ -3,6 +3,8 @@
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/guessfirst.h"
+#include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
@@ -20,6 +22,7 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +37,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -56,7 +60,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
       save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
       why_(new WrappedLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
-      undoReset_(new QPushButton(tr("&Undo reset"), this)),
+      undoReset_(new QPushButton(tr("&Undo reset"), this)), guess_(new GuessFirst(*this)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           // One recorded before a reset, and still queued then, is dropped.
@@ -130,10 +134,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     eventsLayout->setContentsMargins(0, 0, 0, 0);
     eventsLayout->addWidget(historyLabel_);
     eventsLayout->addWidget(history_, 1);
+    eventsLayout->addWidget(guess_->panel()); // takes the drawing's place while guessing
     eventsLayout->addWidget(stepping);
     auto *reasons = new QWidget(this);
     auto *reasonsLayout = new QVBoxLayout(reasons);
     reasonsLayout->setContentsMargins(0, 0, 0, 0);
+    reasonsLayout->addWidget(guess_->note());
     reasonsLayout->addWidget(record_);
     reasonsLayout->addWidget(why_);
     reasonsLayout->addWidget(chain, 1);
@@ -146,6 +152,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addWidget(undoReset_);
+    buttons->addWidget(guess_->toggle());
     buttons->addStretch(1);
     buttons->addWidget(copy_);
     buttons->addWidget(export_);
@@ -190,6 +197,9 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &StepThrough::stepShown, this, &ChainView::markStep);
+    // Everything that tells how an event ended, the after-state included.
+    guess_->setConcealed({stepping, record_, why_, chain});
+    connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
 
     // Tab goes as one reads: the history and its stepping, the record and why,
     // the chain, then the buttons.
@@ -209,6 +219,13 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
                         save_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The guess before the stepping it stands in for, its note after the
+    // chain, the switch after Undo reset.
+    QWidget *previous = history_;
+    for (QWidget *stop : guess_->panel()->tabStops())
+        setTabOrder(std::exchange(previous, stop), stop);
+    setTabOrder(totals_, guess_->note());
+    setTabOrder(undoReset_, guess_->toggle());
 
     record_->setRecord(start_);
     showDropped();
@@ -287,6 +304,7 @@ QString ChainView::saveScript(const QString &fileName) const
 
 void ChainView::reset()
 {
+    guess_->drop();
     const ViewState before = captureState(window_);
     restoreState(window_, start_);
     // As at load: the bit box has the focus with its text selected.
@@ -365,6 +383,7 @@ void ChainView::addEvent(const ChainEvent &event)
     events_->append(event);
     if (events_->dropped() != dropped)
         showDropped();
+    guess_->eventAdded(event, events_->words(eventCount() - 1), events_->dropped() + eventCount());
     // Showing an event costs several times what the event costs the main
     // window. One event alone is shown at once; in a burst (a key held down,
     // a fast typist) every event is kept at once, and the newest is shown
@@ -397,9 +416,11 @@ void ChainView::showDropped()
 void ChainView::showSelectedEvent()
 {
     const int index = selectedEvent();
-    copy_->setEnabled(index >= 0);
-    save_->setEnabled(eventCount() > 0);
-    export_->setEnabled(index >= 0);
+    // Each of them would tell how a hidden event ended.
+    const bool hidden = guess_->pending();
+    copy_->setEnabled(index >= 0 && !hidden);
+    save_->setEnabled(eventCount() > 0 && !hidden);
+    export_->setEnabled(index >= 0 && !hidden);
     if (eventCount() > 0)
         beforeReset_.reset(); // a new history: what Reset dropped stays dropped
     undoReset_->setEnabled(beforeReset_.has_value());
@@ -444,8 +465,10 @@ void ChainView::markStep(int step)
         why_->setText(tr("Why: no handler has run yet."));
     else
         why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step).sentence));
-    QAccessibleEvent said(why_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&said);
+    if (!guess_->pending()) { // nothing said of a chain still hidden
+        QAccessibleEvent said(why_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&said);
+    }
 
     const QSignalBlocker quiet(tree_); // the step shown already
     QTreeWidgetItem *row = tree_->rowOfStep(step);
@@ -456,6 +479,17 @@ void ChainView::markStep(int step)
     }
     tree_->setCurrentItem(row);
     tree_->scrollToItem(row, QAbstractItemView::PositionAtCenter);
+}
+
+void ChainView::showGuessed(int number)
+{
+    if (eventCount() == 0)
+        return;
+    const int row = std::clamp(number - events_->dropped() - 1, 0, eventCount() - 1);
+    if (row == selectedEvent())
+        showSelectedEvent();
+    else
+        history_->setCurrentIndex(events_->index(row));
 }
 
 int ChainView::selectedEvent() const

@@ -20,6 +20,7 @@
 class EventHistory;
 class ChartView;
 class EventTree;
+class GuessFirst;
 class HistoryList;
 class QLabel;
 class QPushButton;
@@ -76,6 +77,8 @@ private:
     // Says in the window when old events were dropped.
     void showDropped();
     void showSelectedEvent();
+    // After a guess: the event guessed, by its number in the history.
+    void showGuessed(int number);
     void markStep(int step);
     int selectedEvent() const;
 
@@ -103,6 +106,7 @@ private:
     QLabel *why_;
     QPushButton *export_;
     QPushButton *undoReset_;
+    GuessFirst *guess_;
     // In a burst of events the newest is shown at most this often; see addEvent().
     QTimer showLater_;
     QElapsedTimer sinceShown_;

@@ -9,6 +9,7 @@
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
@@ -31,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -38,9 +40,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
@@ -150,6 +154,10 @@ private slots:
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesAParsableSvg();
 
+    void guessFirstHidesTheChainUntilChecked_data();
+    void guessFirstHidesTheChainUntilChecked();
+    void aPendingGuessEndsWithTheSwitchOrReset();
+
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
     bool open();
@@ -161,6 +169,11 @@ private:
     // Saves the view's events in a file of dir and replays it with
     // varianter-trace --quiet; a failed save is exit code -1 with its message.
     TraceRun replayQuietly(const QTemporaryDir &dir) const;
+    // Sets the guess form to readings as a student does, by mouse and keys.
+    void enterGuess(const ViewState &readings);
+    // Whether the parts that tell how an event ended are on the screen;
+    // QVERIFY fails where some are and some are not.
+    bool chainShown() const;
     template <typename T> T *part(const char *name) const
     {
         return view_->findChild<T *>(QLatin1String(name));
@@ -209,6 +222,39 @@ TraceRun ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
     if (const QString error = view_->saveScript(file); !error.isEmpty())
         return {.exitCode = -1, .out = error, .err = {}};
     return runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+}
+
+void ChainViewTest::enterGuess(const ViewState &readings)
+{
+    auto *text = part<QLineEdit>("guessText");
+    QTest::mouseClick(text, Qt::LeftButton);
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(text, readings.text);
+    click(part<QRadioButton>(
+        qPrintable(QStringLiteral("guess") + booleanItemName(readings.boolean))));
+    click(part<QRadioButton>(readings.colour < 0 ? "guessNoColour"
+                                                 : qPrintable(QStringLiteral("guess") +
+                                                              colourItemName(readings.colour))));
+    for (int i = 0; i < colourCount; ++i) {
+        auto *box = part<QCheckBox>(qPrintable(QStringLiteral("guessBox") + colourItemName(i)));
+        if (box->isChecked() != bool(readings.ticked & colourBit(i)))
+            click(box);
+    }
+}
+
+bool ChainViewTest::chainShown() const
+{
+    const QList<QWidget *> parts{part<QWidget>("chainTree"),
+                                 part<QWidget>("chart"),
+                                 part<QWidget>("why"),
+                                 part<QWidget>("bitTextPath"),
+                                 part<QWidget>("totals"),
+                                 view_->findChild<StepThrough *>(),
+                                 view_->findChild<RecordPanel *>()};
+    const auto shown = std::count_if(parts.begin(), parts.end(),
+                                     [](const QWidget *part) { return part->isVisible(); });
+    [&] { QVERIFY(shown == 0 || shown == parts.size()); }();
+    return shown == parts.size();
 }
 
 void ChainViewTest::eventTextIsTheTrace_data()
@@ -843,8 +889,10 @@ void ChainViewTest::rowsReportTheirLevel()
     QCOMPARE(said, expected);
     QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
 
-    // Tab goes as one reads: the events, the stepping, the record, why, the
-    // chart, the tree, the totals, then the buttons.
+    // Tab goes as one reads: the events, the guess (shown only with Guess
+    // first on), the stepping, the record, why, the chart, the tree, the
+    // totals, the note that stands for them while guessing, then the buttons
+    // with the switch.
     QStringList chain;
     QWidget *widget = part<QAbstractItemView>("history");
     do {
@@ -852,11 +900,17 @@ void ChainViewTest::rowsReportTheirLevel()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != part<QAbstractItemView>("history"));
-    QCOMPARE(chain,
-             (QStringList{"history", "caption",     "back",      "step",   "forward", "play",
-                          "speed",   "stepOver",    "stepOut",   "kind",   "payload", "readings",
-                          "why",     "chart",       "chainTree", "totals", "reset",   "undoReset",
-                          "copy",    "exportChart", "save"}));
+    QCOMPARE(
+        chain,
+        (QStringList{"history",     "guessHeading", "guessText",    "guessFalse",   "guessTrue",
+                     "guessRot",    "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour",
+                     "guessBoxRot", "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",
+                     "markText",    "markBoolean",  "markColour",   "markTicked",   "caption",
+                     "back",        "step",         "forward",      "play",         "speed",
+                     "stepOver",    "stepOut",      "kind",         "payload",      "readings",
+                     "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
+                     "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
+                     "save"}));
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
@@ -956,6 +1010,155 @@ void ChainViewTest::exportWritesAParsableSvg()
     // A folder that cannot be written: an error, nothing left behind.
     QVERIFY(!view_->saveChart(dir.filePath(QStringLiteral("no/such/blau.svg"))).isEmpty());
     QVERIFY(!view_->saveChart(dir.filePath(QStringLiteral("blau.txt"))).isEmpty());
+}
+
+void ChainViewTest::guessFirstHidesTheChainUntilChecked_data()
+{
+    // Ticking blau from the start ends with the text "1", True, Gelb and only
+    // rot ticked.
+    const ViewState after{
+        .text = QStringLiteral("1"), .boolean = 1, .colour = coGelb, .ticked = colourBit(coRot)};
+    QTest::addColumn<ViewState>("guess");
+    QTest::addColumn<int>("wrong"); // the mark that says wrong, -1 for none
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("all right") << after << -1 << QString();
+    ViewState text = after;
+    text.text = QStringLiteral("0101");
+    QTest::newRow("bit text") << text << 0
+                              << QStringLiteral(
+                                     "Bit text: you said \"0101\", it is \"1\" — wrong ✗");
+    ViewState boolean = after;
+    boolean.boolean = 0;
+    QTest::newRow("Boolean") << boolean << 1
+                             << QStringLiteral("Boolean: you said False, it is True — wrong ✗");
+    ViewState colour = after;
+    colour.colour = -1;
+    QTest::newRow("enumeration") << colour << 2
+                                 << QStringLiteral(
+                                        "Enumeration: you said none, it is Gelb — wrong ✗");
+    // What most expect: blau stays ticked.
+    ViewState ticked = after;
+    ticked.ticked = colourBit(coRot) | colourBit(coBlau);
+    QTest::newRow("ticked boxes") << ticked << 3
+                                  << QStringLiteral(
+                                         "Ticked boxes: you said rot, blau, it is rot — wrong ✗");
+}
+
+// With Guess first on, a real tick on blau leaves its chain hidden and the
+// form asking, filled with the readings before it; Check marks each reading
+// in words and a sign, for a screen reader too, and shows the chain. Nothing
+// of it touches the main window, and the next event is hidden again.
+void ChainViewTest::guessFirstHidesTheChainUntilChecked()
+{
+    QFETCH(ViewState, guess);
+    QFETCH(int, wrong);
+    QFETCH(QString, mark);
+
+    QVERIFY(open());
+    auto *panel = view_->findChild<GuessPanel *>();
+    QVERIFY(chainShown());
+    QVERIFY(!panel->isVisible());
+    click(part<QCheckBox>("guessFirst"));
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->asking());
+
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    const ViewState after = captureState(*window_);
+    QVERIFY(!chainShown());
+    QVERIFY(part<QWidget>("hiddenChain")->isVisible());
+    for (const char *tells : {"copy", "exportChart", "save"})
+        QVERIFY2(!part<QPushButton>(tells)->isEnabled(), tells);
+    QVERIFY(panel->asking());
+    QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: tick blau?"));
+    const ExpectedReadings prefilled = panel->guess();
+    QCOMPARE(prefilled.text, startState.text);
+    QCOMPARE(prefilled.boolean, startState.boolean);
+    QCOMPARE(prefilled.colour, startState.colour);
+    QCOMPARE(prefilled.ticked, startState.ticked);
+
+    RunCounter counter;
+    enterGuess(guess);
+    click(part<QPushButton>("checkGuess"));
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(captureState(*window_), after);
+
+    QVERIFY(chainShown());
+    QVERIFY(!part<QWidget>("hiddenChain")->isVisible());
+    QVERIFY(part<QTreeWidget>("chainTree")->topLevelItemCount() > 0);
+    QVERIFY(part<QPushButton>("copy")->isEnabled());
+    QVERIFY(!panel->asking());
+    QCOMPARE(panel->heading(),
+             wrong < 0 ? QStringLiteral("Your guess for tick blau: all 4 readings right ✓")
+                       : QStringLiteral("Your guess for tick blau: 3 of 4 readings right"));
+    const QStringList marks = panel->marks();
+    QCOMPARE(marks.size(), 4);
+    const QStringList names{"Bit text: ", "Boolean: ", "Enumeration: ", "Ticked boxes: "};
+    for (int i = 0; i < marks.size(); ++i) {
+        QVERIFY2(marks.at(i).startsWith(names.at(i)), qPrintable(marks.at(i)));
+        if (i == wrong)
+            QCOMPARE(marks.at(i), mark);
+        else
+            QVERIFY2(marks.at(i).endsWith(QStringLiteral(" — right ✓")), qPrintable(marks.at(i)));
+    }
+    if (wrong >= 0) {
+        const char *labels[] = {"markText", "markBoolean", "markColour", "markTicked"};
+        QAccessibleInterface *said =
+            QAccessible::queryAccessibleInterface(part<QLabel>(labels[wrong]));
+        QCOMPARE(said->text(QAccessible::Name), mark);
+    }
+
+    // The switch stays on: the next event is hidden in its turn.
+    QVERIFY(apply({.type = UserEvent::Type::ClickColour, .index = coLila}));
+    QVERIFY(!chainShown());
+    QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: click Lila?"));
+    QCOMPARE(panel->guess().text, after.text);
+    QCOMPARE(panel->guess().ticked, after.ticked);
+    QTest::keyClick(part<QLineEdit>("guessText"), Qt::Key_Return); // checks as the button does
+    QVERIFY(chainShown());
+    QCOMPARE(panel->marks().size(), 4);
+}
+
+// Events that come while a guess is pending stay hidden with it; turning the
+// switch off (Alt+G) shows the chain of the event guessed, unmarked; Reset
+// drops a pending guess, and the switch, still on, hides the next event.
+void ChainViewTest::aPendingGuessEndsWithTheSwitchOrReset()
+{
+    QVERIFY(open());
+    auto *panel = view_->findChild<GuessPanel *>();
+    auto *history = part<QAbstractItemView>("history");
+    auto *toggle = part<QCheckBox>("guessFirst");
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    QTest::keyClick(view_, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(toggle->isChecked()); // an access key clicks a little later
+
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
+    QCOMPARE(view_->eventCount(), 2);
+    QVERIFY(!chainShown());
+    QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: tick blau?"));
+    history->setCurrentIndex(history->model()->index(0, 0));
+    QVERIFY(!chainShown()); // an older event is hidden too while guessing
+
+    QTest::keyClick(view_, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(!toggle->isChecked());
+    QVERIFY(chainShown());
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(history->currentIndex().row(), 0);
+    QVERIFY(part<QPushButton>("copy")->isEnabled());
+    QVERIFY(apply({.type = UserEvent::Type::ClickColour, .index = coBlau}));
+    QVERIFY(chainShown());
+
+    click(toggle);
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+    QVERIFY(!chainShown());
+    click(part<QPushButton>("reset"));
+    QVERIFY(chainShown());
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->asking());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+    QVERIFY(!chainShown());
+    QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: tick gelb?"));
 }
 
 QTEST_MAIN(ChainViewTest)

@@ -1,15 +1,20 @@
 // Photographs the main window and the chain view side by side, as
 // `varianter --explain` shows them, after a tick on "blau" from the start: the
 // chain view shows the step at which "blau" is unticked again. Run on an X
-// display (tools/screenshot.sh starts a virtual one).
+// display (tools/screenshot.sh starts a virtual one). With "guessing", Guess
+// first is on and the view asks for the readings after the tick; with
+// "checked", a guess right but for blau, which it has still ticked, is marked.
 //
-// Usage: chainshot OUTPUT.png
+// Usage: chainshot OUTPUT.png [guessing|checked]
 
 #include "chainview/chainview.h"
 #include "driver/userevent.h"
 #include "menue.h"
 #include "shell/application.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
@@ -17,8 +22,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chainshot OUTPUT.png\n");
+    const QByteArray mode = argc == 3 ? QByteArray(argv[2]) : QByteArray();
+    if (argc < 2 || argc > 3 || !(mode.isEmpty() || mode == "guessing" || mode == "checked")) {
+        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked]\n");
         return 2;
     }
     VarianterApplication app(argc, argv);
@@ -31,8 +37,16 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (!mode.isEmpty())
+        view.findChild<QCheckBox *>(QStringLiteral("guessFirst"))->click();
     applyEvent(window, {.type = UserEvent::Type::Toggle, .index = coBlau});
     QTest::qWait(300); // the view shows the event once it is over
+    if (mode == "checked") {
+        view.findChild<QLineEdit *>(QStringLiteral("guessText"))->setText(QStringLiteral("1"));
+        for (const char *name :
+             {"guessTrue", "guessGelb", "guessBoxRot", "guessBoxBlau", "checkGuess"})
+            view.findChild<QAbstractButton *>(QLatin1String(name))->click();
+    }
     auto *tree = view.findChild<QTreeWidget *>(QStringLiteral("chainTree"));
     const QList<QTreeWidgetItem *> rows = tree->findItems(
         QStringLiteral("sets CkBoxBlau to unticked"), Qt::MatchExactly | Qt::MatchRecursive);

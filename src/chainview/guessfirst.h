@@ -1,0 +1,70 @@
+// Guess first, for a class that predicts before it sees: while the switch is
+// on, each new event's chain stays hidden — every part of the chain view that
+// tells how the event ended — until the student has set the readings expected
+// after it in the guess form and checked them; then the chain shows and each
+// reading is marked right or wrong by checkReadings(), as varianter-trace
+// --predict marks its guesses.
+//
+// A guess is about one event: events that come while it is pending join the
+// history as usual but stay hidden with it until it is checked, and the next
+// guess is about the next event after that. The switch stays on from event to
+// event; turning it off while a guess is pending shows the chain without
+// marks. The main window is never touched.
+#pragma once
+
+#include "recorder/chainevent.h"
+
+#include <QList>
+#include <QObject>
+#include <optional>
+
+class GuessPanel;
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+class GuessFirst : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The switch, the panel and the note are made as children of view, for
+    // the view to place.
+    explicit GuessFirst(QWidget &view);
+
+    QCheckBox *toggle() const { return toggle_; }
+    GuessPanel *panel() const { return panel_; }
+    // Stands in for the hidden parts while a guess is pending.
+    QLabel *note() const { return note_; }
+    // The parts that tell how an event ended, hidden while a guess is pending.
+    void setConcealed(const QList<QWidget *> &parts) { concealed_ = parts; }
+
+    bool pending() const { return pending_.has_value(); }
+
+    // A new event, number its number in the history, words its script words:
+    // with the switch on and no guess pending, the guess is about it.
+    void eventAdded(const ChainEvent &event, const QString &words, int number);
+    // Reset: a pending guess and the last marks are dropped.
+    void drop();
+
+signals:
+    // The hidden parts show again after a guess about the event of this
+    // number; the view shows that event.
+    void revealed(int number);
+
+private:
+    void switched(bool on);
+    void check();
+    void show(bool chain);
+
+    struct Pending {
+        ChainEvent event;
+        int number;
+    };
+
+    QCheckBox *toggle_;
+    GuessPanel *panel_;
+    QLabel *note_;
+    QList<QWidget *> concealed_;
+    std::optional<Pending> pending_;
+};
