@@ -110,9 +110,11 @@ void ChartView::changeEvent(QEvent *event)
 
 void ChartView::rebuild()
 {
+    const QSizeF before = picture_ ? picture_->size() : QSizeF();
     picture_ = std::make_unique<ChartPicture>(layout_, font(), palette());
     describe();
-    updateGeometry();
+    if (picture_->size() != before)
+        updateGeometry(); // the window's layouts are asked again only then
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "chainview/readingsdrawing.h"
 
+#include "chart/textline.h"
 #include "menue.h"
 #include "recorder/recordmeaning.h"
 
@@ -138,7 +139,7 @@ void ReadingsDrawing::paintEvent(QPaintEvent *)
     for (const Row &row : all) {
         const QRect rowRect(margin, top, width() - 2 * margin, height);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rowRect, Qt::AlignLeft | Qt::AlignVCenter, row.label);
+        drawTextLine(painter, rowRect, Qt::AlignLeft | Qt::AlignVCenter, row.label);
 
         int left = partsLeft;
         for (const Part &part : row.parts) {
@@ -159,10 +160,10 @@ void ReadingsDrawing::paintEvent(QPaintEvent *)
                 frame.state |= QStyle::State_Sunken;
                 style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
                 painter.setPen(palette().color(QPalette::Text));
-                painter.drawText(frame.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                 part.text);
+                drawTextLine(painter, frame.rect.adjusted(4, 0, -4, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, part.text);
             } else if (part.kind == Part::Kind::Text) {
-                painter.drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter, part.text);
+                drawTextLine(painter, partRect, Qt::AlignLeft | Qt::AlignVCenter, part.text);
             } else {
                 const bool radio = part.kind == Part::Kind::Radio;
                 QStyleOptionButton indicator;
@@ -176,8 +177,8 @@ void ReadingsDrawing::paintEvent(QPaintEvent *)
                 style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton
                                              : QStyle::PE_IndicatorCheckBox,
                                        &indicator, &painter, this);
-                painter.drawText(partRect.adjusted(size + indicatorGap, 0, 0, 0),
-                                 Qt::AlignLeft | Qt::AlignVCenter, part.text);
+                drawTextLine(painter, partRect.adjusted(size + indicatorGap, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, part.text);
             }
             left += w + partGap;
         }
