@@ -229,14 +229,14 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
     const QFontMetricsF metrics(font_);
     line_ = metrics.height();
     const double margin = line_ / 2;
-    left_ = margin + metrics.horizontalAdvance(QStringLiteral("00")) + margin;
+    left_ = margin + textLineWidth(QStringLiteral("00"), font_) + margin;
     top_ = margin + 2 * line_; // the bounds, then room for the cursor's mark
     row_ = 2 * line_;
 
     // Wide enough that most labels fit before the next bar at their depth.
     column_ = 1.6 * line_;
     for (int i = 0; i < layout_.bars.size(); ++i) {
-        const double wanted = metrics.horizontalAdvance(layout_.bars.at(i).label) + line_ / 2;
+        const double wanted = textLineWidth(layout_.bars.at(i).label, font_) + line_ / 2;
         const ChartBar &bar = layout_.bars.at(i);
         int room = static_cast<int>(layout_.columns.size()) - bar.firstColumn;
         for (const ChartBar &other : layout_.bars) {
@@ -250,23 +250,28 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
     legend_ = marks_ + 2 * line_;
     double legendWidth = 0;
     for (const MarkKey &key : markKeys())
-        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(key.text));
+        legendWidth = std::max(legendWidth, textLineWidth(key.text, font_));
     double handlersWidth = 0;
     for (const Handler handler : allHandlers)
-        handlersWidth = std::max(
-            handlersWidth, metrics.horizontalAdvance(QString::fromLatin1(handlerName(handler))));
+        handlersWidth = std::max(handlersWidth,
+                                 textLineWidth(QString::fromLatin1(handlerName(handler)), font_));
     const int legendLines =
         static_cast<int>(std::max<qsizetype>(handlersShown(layout_).size(), markKeys().size()));
     const double width = std::max({left_ + static_cast<double>(layout_.columns.size()) * column_,
-                                   margin + metrics.horizontalAdvance(boundsText(layout_)),
+                                   margin + textLineWidth(boundsText(layout_), font_),
                                    margin + 5.5 * line_ + handlersWidth + legendWidth}) +
                          margin;
     size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
 
     // Elided once: the picture is painted again for every step shown.
     labels_.reserve(layout_.bars.size());
-    for (int i = 0; i < layout_.bars.size(); ++i)
-        labels_ << metrics.elidedText(layout_.bars.at(i).label, Qt::ElideRight, labelRoom(i));
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const QString &label = layout_.bars.at(i).label;
+        const double room = labelRoom(i);
+        labels_ << (textLineWidth(label, font_) <= room
+                        ? label
+                        : metrics.elidedText(label, Qt::ElideRight, room));
+    }
 }
 
 double ChartPicture::rowTop(int depth) const
@@ -400,7 +405,7 @@ void ChartPicture::paintLegend(QPainter &painter, const QRectF &shown) const
         painter.setPen(text);
         drawTextLine(painter, QRectF(margin + 2.5 * line_, y, size_.width(), line_),
                      Qt::AlignLeft | Qt::AlignVCenter, name);
-        keysLeft = std::max(keysLeft, margin + 2.5 * line_ + metrics.horizontalAdvance(name));
+        keysLeft = std::max(keysLeft, margin + 2.5 * line_ + textLineWidth(name, font_));
         y += step;
     }
     if (keysLeft > margin)

@@ -67,7 +67,7 @@ private:
     double marks_ = 0;  // top of the strip of column marks
     double legend_ = 0; // top of the legend
     QSizeF size_;
-    QStringList labels_;     // the bars' labels, elided to their room
+    QStringList labels_; // the bars' labels, elided to their room
 };
 
 // The chart of an event onto any painter, in size ChartPicture::size().
