@@ -93,8 +93,6 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     undoReset_->setToolTip(tr("The events and readings from before Reset, again (Ctrl+Z)"));
     auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
-    why_->setWordWrap(true);
-    why_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     why_->setFocusPolicy(Qt::TabFocus);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));

@@ -27,6 +27,7 @@ class QPushButton;
 class RecordPanel;
 class StepThrough;
 class TVRekord;
+class WrappedLabel;
 
 class ChainView : public QWidget
 {
@@ -90,9 +91,9 @@ private:
     RecordPanel *record_;
     QLabel *historyLabel_;
     HistoryList *history_;
-    QLabel *path_;
+    WrappedLabel *path_;
     EventTree *tree_;
-    QLabel *totals_;
+    WrappedLabel *totals_;
     StepThrough *steps_;
     QPushButton *copy_;
     QPushButton *save_;
@@ -103,7 +104,7 @@ private:
     };
     std::optional<BeforeReset> beforeReset_;
     ChartView *chart_;
-    QLabel *why_;
+    WrappedLabel *why_;
     QPushButton *export_;
     QPushButton *undoReset_;
     GuessFirst *guess_;

@@ -93,7 +93,6 @@ public:
     };
 
 private:
-
     std::uint32_t intern(const QString &text);
     static Readings pack(const ViewState &state);
     ViewState unpack(const Readings &readings, std::uint32_t text) const;

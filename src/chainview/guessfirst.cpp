@@ -21,7 +21,6 @@ GuessFirst::GuessFirst(QWidget &view)
     panel_->hide();
     note_->setObjectName(QStringLiteral("hiddenChain"));
     note_->setFocusPolicy(Qt::TabFocus);
-    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note_->hide();
 
     connect(toggle_, &QCheckBox::toggled, this, &GuessFirst::switched);

@@ -20,7 +20,7 @@
 
 class GuessPanel;
 class QCheckBox;
-class QLabel;
+class WrappedLabel;
 class QWidget;
 
 class GuessFirst : public QObject
@@ -35,7 +35,7 @@ public:
     QCheckBox *toggle() const { return toggle_; }
     GuessPanel *panel() const { return panel_; }
     // Stands in for the hidden parts while a guess is pending.
-    QLabel *note() const { return note_; }
+    WrappedLabel *note() const { return note_; }
     // The parts that tell how an event ended, hidden while a guess is pending.
     void setConcealed(const QList<QWidget *> &parts) { concealed_ = parts; }
 
@@ -64,7 +64,7 @@ private:
 
     QCheckBox *toggle_;
     GuessPanel *panel_;
-    QLabel *note_;
+    WrappedLabel *note_;
     QList<QWidget *> concealed_;
     std::optional<Pending> pending_;
 };

@@ -1,6 +1,5 @@
 #include "chainview/guesspanel.h"
 
-#include "chainview/wrappedlabel.h"
 #include "menue.h"
 #include "util/printabletext.h"
 
@@ -115,7 +114,8 @@ GuessPanel::GuessPanel(QWidget *parent)
     layout->addWidget(heading_);
     layout->addWidget(form_);
     for (const char *name : {"markText", "markBoolean", "markColour", "markTicked"}) {
-        auto *mark = new WrappedLabel(this);
+        auto *mark = new QLabel(this); // written once a guess is checked
+        mark->setWordWrap(true);
         mark->setObjectName(QLatin1String(name));
         mark->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(mark);

@@ -4,11 +4,13 @@
 #include "menue.h"
 #include "recorder/recordmeaning.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -85,13 +87,13 @@ int ReadingsDrawing::labelWidth(const QList<Row> &rows) const
 {
     int width = 0;
     for (const Row &row : rows)
-        width = std::max(width, fontMetrics().horizontalAdvance(row.label));
+        width = std::max(width, int(std::ceil(textLineWidth(row.label, font()))));
     return width + partGap;
 }
 
 int ReadingsDrawing::partWidth(const Part &part) const
 {
-    const int text = fontMetrics().horizontalAdvance(part.text);
+    const int text = int(std::ceil(textLineWidth(part.text, font())));
     switch (part.kind) {
     case Part::Kind::Box:
         return fontMetrics().horizontalAdvance(QLatin1Char('0')) * boxWidthInDigits + 8;
@@ -124,6 +126,34 @@ QSize ReadingsDrawing::sizeHint() const
     }
     return {2 * margin + labelWidth(all) + widestRow,
             2 * margin + rowHeight() * static_cast<int>(all.size() / 2)};
+}
+
+const QPixmap &ReadingsDrawing::indicatorPicture(bool radio, bool on, int size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap &picture = indicators_[int(radio) * 2 + int(on)];
+    if (picture.isNull() || picture.deviceIndependentSize() != QSizeF(size, size) ||
+        picture.devicePixelRatio() != ratio) {
+        picture = QPixmap(QSize(size, size) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        QStyleOptionButton indicator;
+        indicator.initFrom(this);
+        indicator.rect = QRect(0, 0, size, size);
+        indicator.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton
+                                     : QStyle::PE_IndicatorCheckBox,
+                               &indicator, &painter, this);
+    }
+    return picture;
+}
+
+void ReadingsDrawing::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        std::fill(std::begin(indicators_), std::end(indicators_), QPixmap());
+    QWidget::changeEvent(event);
 }
 
 void ReadingsDrawing::paintEvent(QPaintEvent *)
@@ -171,12 +201,8 @@ void ReadingsDrawing::paintEvent(QPaintEvent *)
                 const int size = style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
                                                             : QStyle::PM_IndicatorWidth,
                                                       nullptr, this);
-                indicator.rect = QRect(left, top + (height - size) / 2, size, size);
-                indicator.state =
-                    QStyle::State_Enabled | (part.on ? QStyle::State_On : QStyle::State_Off);
-                style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton
-                                             : QStyle::PE_IndicatorCheckBox,
-                                       &indicator, &painter, this);
+                painter.drawPixmap(QPoint(left, top + (height - size) / 2),
+                                   indicatorPicture(radio, part.on, size));
                 drawTextLine(painter, partRect.adjusted(size + indicatorGap, 0, 0, 0),
                              Qt::AlignLeft | Qt::AlignVCenter, part.text);
             }

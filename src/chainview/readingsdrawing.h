@@ -5,6 +5,7 @@
 
 #include "form/viewstate.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class ReadingsDrawing : public QWidget
@@ -26,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // One thing drawn in a row: a bit box, a radio item, a check box or text.
@@ -44,7 +46,11 @@ private:
     int rowHeight() const;
     int labelWidth(const QList<Row> &rows) const;
     int partWidth(const Part &part) const;
+    // A radio or check indicator as the style draws it, drawn once: the style
+    // draws it with antialiased paths, a dozen times a picture.
+    const QPixmap &indicatorPicture(bool radio, bool on, int size) const;
 
     ViewState state_;
     QString written_;
+    mutable QPixmap indicators_[4]; // radio or not, on or not
 };

@@ -13,7 +13,7 @@ RecordPanel::RecordPanel(QWidget *parent)
     : QGroupBox(tr("Value record"), parent), kind_(new WrappedLabel(this)),
       payload_(new WrappedLabel(this)), readings_(new WrappedLabel(this))
 {
-    for (QLabel *label : {kind_, payload_, readings_}) {
+    for (QWidget *label : {kind_, payload_, readings_}) {
         // Reachable from the keyboard, so a screen reader can read it again.
         label->setFocusPolicy(Qt::TabFocus);
     }

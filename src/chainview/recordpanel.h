@@ -7,7 +7,7 @@
 
 #include <QGroupBox>
 
-class QLabel;
+class WrappedLabel;
 
 class RecordPanel : public QGroupBox
 {
@@ -24,7 +24,7 @@ public:
     QString readingsText() const;
 
 private:
-    QLabel *kind_;
-    QLabel *payload_;
-    QLabel *readings_;
+    WrappedLabel *kind_;
+    WrappedLabel *payload_;
+    WrappedLabel *readings_;
 };

@@ -31,6 +31,9 @@ StepThrough::StepThrough(QWidget *parent)
       over_(new QPushButton(tr("Step &over"), this)), out_(new QPushButton(tr("Step ou&t"), this)),
       timer_(new QTimer(this))
 {
+    // Opaque: its buttons and slider change with every event, and the group
+    // box around it need not be painted again under them.
+    setAutoFillBackground(true);
     // Reachable from the keyboard, so a screen reader can read it again.
     caption_->setFocusPolicy(Qt::TabFocus);
     back_->setAccessibleName(tr("Back one write"));

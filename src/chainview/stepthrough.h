@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class WrappedLabel;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -56,7 +57,7 @@ private:
 
     StepCursor *cursor_;
     ReadingsDrawing *drawing_;
-    QLabel *caption_;
+    WrappedLabel *caption_;
     QPushButton *back_;
     QPushButton *forward_;
     QSlider *slider_;

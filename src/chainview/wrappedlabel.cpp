@@ -1,5 +1,7 @@
 #include "chainview/wrappedlabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -15,28 +17,72 @@ namespace
 // The width the label asks for, in characters.
 constexpr int preferredCharacters = 40;
 
+// What a screen reader is told: static text, named by the text itself, as of
+// a QLabel.
+class AccessibleWrappedLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleWrappedLabel(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const WrappedLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *accessibleWrappedLabel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("WrappedLabel") && object && object->isWidgetType())
+        return new AccessibleWrappedLabel(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
-WrappedLabel::WrappedLabel(QWidget *parent) : QLabel(parent)
+WrappedLabel::WrappedLabel(QWidget *parent) : QFrame(parent)
 {
-    setTextFormat(Qt::PlainText);
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWrappedLabel);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *copy = new QAction(tr("&Copy"), this);
     connect(copy, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(text()); });
+            [this] { QGuiApplication::clipboard()->setText(text_); });
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void WrappedLabel::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    valid_ = false;
+    const int tallest = tallest_;
+    laidOut();
+    if (tallest_ != tallest)
+        updateGeometry();
+    update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QSize WrappedLabel::sizeHint() const
 {
     // As wide whatever the text, as high as the tallest text so far needed at
     // the width the label has.
-    const QMargins margins = contentsMargins();
     laidOut();
     return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
                  std::max(tallest_, fontMetrics().height()))
-        .grownBy(margins);
+        .grownBy(contentsMargins());
 }
 
 QSize WrappedLabel::minimumSizeHint() const
@@ -46,8 +92,9 @@ QSize WrappedLabel::minimumSizeHint() const
             sizeHint().height()};
 }
 
-void WrappedLabel::paintEvent(QPaintEvent *)
+void WrappedLabel::paintEvent(QPaintEvent *event)
 {
+    QFrame::paintEvent(event);
     laidOut();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
@@ -56,29 +103,31 @@ void WrappedLabel::paintEvent(QPaintEvent *)
 
 void WrappedLabel::resizeEvent(QResizeEvent *event)
 {
-    QLabel::resizeEvent(event);
+    QFrame::resizeEvent(event);
     if (contentsRect().width() != laidOutWidth_)
         updateGeometry(); // the height follows the new width
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         valid_ = false;
-    QLabel::changeEvent(event);
+        laidOutWidth_ = -1; // the tallest so far no longer says anything
+        updateGeometry();
+    }
+    QFrame::changeEvent(event);
 }
 
 int WrappedLabel::laidOut() const
 {
     const int width = std::max(contentsRect().width(), 1);
-    if (valid_ && laidOutText_ == text() && laidOutWidth_ == width)
+    if (valid_ && laidOutWidth_ == width)
         return height_;
-    if (laidOutWidth_ != width || !valid_)
+    if (laidOutWidth_ != width)
         tallest_ = 0;
     valid_ = true;
-    laidOutText_ = text();
     laidOutWidth_ = width;
-    QString lines = laidOutText_;
+    QString lines = text_;
     lines.replace(u'\n', QChar::LineSeparator); // a text layout breaks only there
     layout_.setText(lines);
     layout_.setFont(font());

@@ -1,22 +1,29 @@
 // A label of wrapped text that changes with every event, made so that a new
-// text costs one layout of its own: the text is broken into lines once for the
-// label's width and painted from those lines, where a selectable, wrapping
-// QLabel lays out a whole text document on every change and again for every
-// width each of the window's layouts asks about. Its height does not shrink
-// back for a shorter text, so the widgets below it keep their places; it
-// paints its own background, so its group box is not painted again under it;
-// its text is copied with the context menu's Copy.
+// text costs one layout of its own and nothing of the window's: the text is
+// broken into lines once for the label's width and painted from those lines.
+// A QLabel asks every layout of the window to be laid out again on each new
+// text, and a wrapping one lays out a whole text document for every width the
+// layouts ask about. This one asks the layouts again only when it needs more
+// height than any text before it at this width: its height does not shrink back
+// for a shorter text, so the widgets below it keep their places. It paints its
+// own background, so its group box is not painted again under it; its text is
+// copied with the context menu's Copy; a screen reader reads it as static text.
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 #include <QTextLayout>
 
-class WrappedLabel : public QLabel
+class WrappedLabel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit WrappedLabel(QWidget *parent = nullptr);
+
+    const QString &text() const { return text_; }
+    void setText(const QString &text);
+    void clear() { setText({}); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -31,9 +38,9 @@ private:
     // the text, the width or the font has changed; its height.
     int laidOut() const;
 
+    QString text_;
     mutable QTextLayout layout_;
     mutable bool valid_ = false;
-    mutable QString laidOutText_;
     mutable int laidOutWidth_ = -1;
     mutable int height_ = 0;
     mutable int tallest_ = 0; // at laidOutWidth_

@@ -14,6 +14,7 @@
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
 #include "chainview/stepthrough.h"
+#include "chainview/wrappedlabel.h"
 #include "controls/edit.h"
 #include "driver/runcounter.h"
 #include "driver/userevent.h"
@@ -293,7 +294,7 @@ void ChainViewTest::eventTextIsTheTrace()
     const auto *history = part<QAbstractItemView>("history");
     QCOMPARE(history->model()->rowCount(), 1);
     QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. ") + words);
-    QCOMPARE(part<QLabel>("bitTextPath")->text(),
+    QCOMPARE(part<WrappedLabel>("bitTextPath")->text(),
              QStringLiteral("The bit text on its way: ") + path);
 
     QGuiApplication::clipboard()->clear();
@@ -773,7 +774,7 @@ void ChainViewTest::whyLineSaysTheValues()
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
     auto *steps = view_->findChild<StepThrough *>();
-    auto *why = part<QLabel>("why");
+    auto *why = part<WrappedLabel>("why");
     const ChainEvent &chain = steps->cursor().event();
     int colourStep = -1;
     int booleanStep = -1;
@@ -794,7 +795,7 @@ void ChainViewTest::whyLineSaysTheValues()
     QCOMPARE(colour.result, 4);
     QCOMPARE(why->text(), QStringLiteral("Why: ") + colour.sentence);
     QVERIFY(why->text().contains(QStringLiteral("\"0101\" as 5")));
-    QVERIFY(part<QLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
+    QVERIFY(part<WrappedLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
 
     steps->showStep(booleanStep);
     const StepReason boolean = stepReason(chain, booleanStep);
