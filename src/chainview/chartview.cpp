@@ -13,7 +13,7 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Chart of the handler runs"));
-    rebuild();
+    describe(); // the picture waits until the window asks for its size
 }
 
 ChartView::~ChartView() = default;
@@ -42,17 +42,17 @@ void ChartView::setCurrentStep(int step)
 
 QRectF ChartView::columnRect(int column) const
 {
-    return picture_->columnRect(column);
+    return picture().columnRect(column);
 }
 
 QRectF ChartView::barRect(int bar) const
 {
-    return picture_->barRect(bar);
+    return picture().barRect(bar);
 }
 
 QSize ChartView::sizeHint() const
 {
-    const QSizeF size = picture_->size();
+    const QSizeF size = picture().size();
     return QSize(static_cast<int>(std::ceil(size.width())),
                  static_cast<int>(std::ceil(size.height())));
 }
@@ -60,14 +60,14 @@ QSize ChartView::sizeHint() const
 void ChartView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    picture_->paint(painter, current_, event->rect());
+    picture().paint(painter, current_, event->rect());
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const std::optional<int> step = picture_->stepAt(event->position());
+    const std::optional<int> step = picture().stepAt(event->position());
     if (!step)
         return;
     setCurrentStep(*step);
@@ -103,17 +103,25 @@ void ChartView::keyPressEvent(QKeyEvent *event)
 
 void ChartView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        rebuild();
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) && picture_)
+        rebuild(); // else the first picture is made with the new font and colours
+
     QWidget::changeEvent(event);
+}
+
+const ChartPicture &ChartView::picture() const
+{
+    if (!picture_)
+        picture_ = std::make_unique<ChartPicture>(layout_, font(), palette());
+    return *picture_;
 }
 
 void ChartView::rebuild()
 {
     const QSizeF before = picture_ ? picture_->size() : QSizeF();
-    picture_ = std::make_unique<ChartPicture>(layout_, font(), palette());
+    picture_.reset();
     describe();
-    if (picture_->size() != before)
+    if (picture().size() != before)
         updateGeometry(); // the window's layouts are asked again only then
     update();
 }

@@ -52,5 +52,7 @@ private:
     ChainEvent event_;
     ChartLayout layout_;
     int current_ = -1;
-    std::unique_ptr<ChartPicture> picture_;
+    // The chart drawn for the font and palette, made when first needed.
+    const ChartPicture &picture() const;
+    mutable std::unique_ptr<ChartPicture> picture_;
 };

@@ -51,6 +51,9 @@ WrappedLabel::WrappedLabel(QWidget *parent) : QFrame(parent)
         return true;
     }();
     Q_UNUSED(installed);
+    // Keep the shaped glyphs after breaking the lines, or each paint shapes
+    // the whole text again.
+    layout_.setCacheEnabled(true);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *copy = new QAction(tr("&Copy"), this);
