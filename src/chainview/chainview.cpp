@@ -112,6 +112,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     chartArea->setMinimumSize(120, 80);
     chartArea->setObjectName(QStringLiteral("chartArea"));
     chartArea->setFocusPolicy(Qt::NoFocus); // the chart takes the keys and scrolls
+    // Its scroll bars move with every event: their own background spares
+    // painting the group box behind them again.
+    chartArea->horizontalScrollBar()->setAutoFillBackground(true);
+    chartArea->verticalScrollBar()->setAutoFillBackground(true);
     chainLayout->addWidget(path_);
     // The reader shares the room between the chart and the tree.
     auto *chartAndTree = new QSplitter(Qt::Vertical, chain);
@@ -423,7 +427,10 @@ void ChainView::showSelectedEvent()
         beforeReset_.reset(); // a new history: what Reset dropped stays dropped
     undoReset_->setEnabled(beforeReset_.has_value());
     if (index < 0) {
-        tree_->clear();
+        {
+            const QSignalBlocker quiet(tree_); // the stepping is cleared below
+            tree_->clear();
+        }
         path_->setText(tr("No event yet: change a reading in the main window."));
         totals_->clear();
         chart_->clear();
@@ -433,7 +440,12 @@ void ChainView::showSelectedEvent()
     }
     const ChainEvent event = events_->event(index);
     path_->setText(tr("The bit text on its way: %1").arg(bitTextPath(event)));
-    tree_->setEvent(event);
+    {
+        // New rows move the tree's current row on their own; the cursor
+        // marks the row of its step once the event is set below.
+        const QSignalBlocker quiet(tree_);
+        tree_->setEvent(event);
+    }
     totals_->setText(totalsText(event.totals));
     chart_->setEvent(event);
     steps_->setEvent(event);

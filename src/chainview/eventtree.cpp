@@ -1,5 +1,6 @@
 #include "chainview/eventtree.h"
 
+#include "chainview/onelinedelegate.h"
 #include "controls/outlinecontrast.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
@@ -35,6 +36,7 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     setStyleSheet(
         QStringLiteral("QTreeView::item:focus { border: 2px solid palette(text); "
                        "background: palette(highlight); color: palette(highlighted-text); }"));
+    setItemDelegate(new OneLineDelegate(true, this));
     // Deep rows stay readable: the column grows, a scroll bar appears. It is
     // sized once a new event is shown and when a run opens or closes, not on
     // every change to the rows.

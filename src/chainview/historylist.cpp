@@ -1,5 +1,7 @@
 #include "chainview/historylist.h"
 
+#include "chainview/onelinedelegate.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -16,6 +18,7 @@ HistoryList::HistoryList(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new OneLineDelegate(false, this));
     setTabKeyNavigation(false); // Tab goes on to the next control, as from a list
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // It moves with every event: its own background spares painting the

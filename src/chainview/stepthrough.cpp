@@ -56,6 +56,7 @@ StepThrough::StepThrough(QWidget *parent)
     caption_->setObjectName(QStringLiteral("caption"));
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setAutoFillBackground(true); // it moves with every event; the panel stays
     slider_->installEventFilter(this);
 
     auto *controls = new QHBoxLayout;

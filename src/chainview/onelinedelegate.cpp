@@ -1,0 +1,44 @@
+#include "chainview/onelinedelegate.h"
+
+#include "chart/textline.h"
+
+#include <QApplication>
+#include <QPainter>
+
+OneLineDelegate::OneLineDelegate(bool focusHighlights, QObject *parent)
+    : QStyledItemDelegate(parent), focusHighlights_(focusHighlights)
+{
+}
+
+void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget *view = item.widget;
+    const QStyle *style = view ? view->style() : QApplication::style();
+    // The style's own margins left and right of an item's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view)
+                           .adjusted(margin, 0, -margin, 0);
+    // Anything but a plain line that fits goes the stock way: it breaks lines,
+    // elides, draws icons and right-to-left text.
+    if (item.text.isEmpty() || item.text.contains(u'\n') || !item.icon.isNull() ||
+        item.direction == Qt::RightToLeft || textLineWidth(item.text, item.font) > text.width())
+        return QStyledItemDelegate::paint(painter, option, index);
+
+    const QString line = item.text;
+    item.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view); // all but the text
+    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)  ? QPalette::Disabled
+                                       : !(item.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                              : QPalette::Normal;
+    const bool highlighted = (item.state & QStyle::State_Selected) ||
+                             (focusHighlights_ && (item.state & QStyle::State_HasFocus));
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(
+        item.palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Text));
+    drawTextLine(*painter, text, item.displayAlignment, line);
+    painter->restore();
+}
