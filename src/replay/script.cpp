@@ -1,4 +1,4 @@
-#include "trace/script.h"
+#include "replay/script.h"
 
 #include "form/viewstate.h"
 #include "menue.h"

@@ -12,7 +12,7 @@
 // quotes, with \" and \\ inside. A line that is empty or starts with # is no step.
 #pragma once
 
-#include "driver/userevent.h"
+#include "replay/userevent.h"
 
 #include <QString>
 #include <QStringView>
