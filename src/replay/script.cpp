@@ -212,6 +212,18 @@ QString ScriptStep::toString() const
     return {};
 }
 
+bool performStep(TVRekord &window, const ScriptStep &step)
+{
+    if (step.action == ScriptStep::Action::Reset)
+        return false;
+    const bool ticked = captureState(window).ticked & (1u << step.event.index);
+    if ((step.action == ScriptStep::Action::Tick && ticked) ||
+        (step.action == ScriptStep::Action::Untick && !ticked))
+        return false;
+    applyEvent(window, step.event);
+    return true;
+}
+
 ParsedLine parseScriptLine(QStringView line)
 {
     // A comment may hold anything, quotes included: a saved trace does.

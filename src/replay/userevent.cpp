@@ -50,11 +50,15 @@ Qt::Key keyTyping(const QString &text)
     return upper >= 0x20 && upper <= 0xff ? Qt::Key(upper) : Qt::Key_unknown;
 }
 
-// Where a key press goes: the focused widget, or the window itself.
+// Where a key press goes: the focused widget; while another window is active
+// (the chain view performing a script's step) the one that gets the focus back
+// when the window is active again; else the window itself.
 QWidget *focusedWidget(TVRekord &window)
 {
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != &window)
+        target = window.focusWidget();
+    if (!target)
         target = &window;
     return target;
 }

@@ -37,5 +37,6 @@ struct UserEvent {
 // Performs event on window as a user would: an edit selects the whole text and
 // pastes text over it in one change (empty text: select all, then Delete);
 // clicks go to the radio item or check box near its indicator; keys go to the
-// focused widget; a paste inserts at the caret, over the selection.
+// focused widget (also while another window is active); a paste inserts at the caret, over the
+// selection.
 void applyEvent(TVRekord &window, const UserEvent &event);
