@@ -169,6 +169,8 @@ private slots:
     void nextStepsAsTheTraceTool();
     void aBadScriptChangesNothing_data();
     void aBadScriptChangesNothing();
+    void aBadScriptOnTheCommandLineEndsTheProgram_data();
+    void aBadScriptOnTheCommandLineEndsTheProgram();
 
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
@@ -1396,6 +1398,61 @@ void ChainViewTest::aBadScriptChangesNothing()
     QCOMPARE(line->text(), pending);
     QCOMPARE(view_->nextScriptStep(), 1);
     QVERIFY(part<QPushButton>("next")->isEnabled());
+}
+
+void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // %1: the file's name
+
+    QTest::newRow("bad word") << QByteArray("edit 1\n\ntick grün\n") << QStringList{"--file"}
+                              << "%1:3:6: unknown box 'grün' (expected one of: rot gelb blau lila)";
+    QTest::newRow("without --explain, before --zoom")
+        << QByteArray("reset\nreset 1\n") << QStringList{"--zoom", "2", "-f"}
+        << "%1:2:7: unexpected '1' after reset";
+    QTest::newRow("line too long, with --explain")
+        << QByteArray(70000, ' ') << QStringList{"--explain", "--file"}
+        << "%1:1: longer than 65536 bytes, the longest line taken";
+    QTest::newRow("no such file") << QByteArray() << QStringList{"--file"}
+                                  << "cannot read %1: No such file or directory";
+    QTest::newRow("empty name") << QByteArray() << QStringList{"--file", ""}
+                                << "--file needs a file name, not an empty one";
+}
+
+// One line on standard error in the trace tool's form, exit code 2 as for
+// any bad usage, and no window: the script is read before any opens.
+void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("lesson.txt"));
+    if (!content.isNull()) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    if (arguments.last() != QLatin1String(""))
+        arguments << name;
+
+    QProcess program;
+    // A display that cannot be reached: had a window been asked for, the
+    // program would end with exit code 1 and the platform's message.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VARIANTER_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("varianter: ") + message.arg(name) + u'\n');
 }
 
 #include "tst_chainview.moc"
