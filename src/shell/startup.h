@@ -15,7 +15,7 @@ struct Program {
     // For --file: reads and checks the whole script before any window opens;
     // the one message when it is not taken ("lesson.txt:3:7: ..."), or an
     // empty string.
-    std::function<QString(const QString &fileName)> readScript;
+    std::function<QString(const QString &fileName)> readScript = {};
     // For --explain: opens the chain view beside the main window once it is shown.
     VarianterApplication::ShownHook explain;
 };
