@@ -29,6 +29,7 @@ class QPushButton;
 class RecordPanel;
 class StepThrough;
 class TVRekord;
+class WrappedLabel;
 
 class ChainView : public QWidget
 {
@@ -133,7 +134,7 @@ private:
     QPushButton *undoReset_;
     QPushButton *openScript_;
     QPushButton *next_;
-    QLabel *scriptLine_;
+    WrappedLabel *scriptLine_;
     std::optional<ScriptFile> script_; // the pending script
     qsizetype nextStep_ = 0;           // its step that Next performs
     QString lastStepNote_;             // why the step before did nothing

@@ -15,6 +15,7 @@
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
 #include "chainview/stepthrough.h"
+#include "chainview/wrappedlabel.h"
 #include "controls/edit.h"
 #include "driver/eventsets.h"
 #include "driver/runcounter.h"
@@ -1251,7 +1252,7 @@ void ChainViewTest::anOpenedSavedScriptReplaysTheHistory()
     const int firstLine =
         QString::fromUtf8(saved.readAll()).split(u'\n').indexOf("edit \"0101\"") + 1;
     QVERIFY(firstLine > 1); // below the comments
-    auto *line = part<QLabel>("scriptLine");
+    auto *line = part<WrappedLabel>("scriptLine");
     QCOMPARE(line->text(), QStringLiteral("Next: line %1, edit \"0101\" (1 of 6)").arg(firstLine));
 
     for (int k = 1; k <= count; ++k)
@@ -1304,7 +1305,7 @@ void ChainViewTest::nextStepsAsTheTraceTool()
     click(part<QPushButton>("reset"));
     QCOMPARE(view_->eventCount(), 0);
 
-    auto *line = part<QLabel>("scriptLine");
+    auto *line = part<WrappedLabel>("scriptLine");
     const QList<int> counts{1, 1, 1, 1, 2, 3, 0, 1}; // events kept after each step
     for (int k = 0; k < states.size(); ++k) {
         QVERIFY2(next(counts.at(k)), qPrintable(line->text()));
@@ -1385,7 +1386,7 @@ void ChainViewTest::aBadScriptChangesNothing()
     QVERIFY(next(2));
     const QString before = view_->eventText(1);
     const ViewState state = captureState(*window_);
-    auto *line = part<QLabel>("scriptLine");
+    auto *line = part<WrappedLabel>("scriptLine");
     const QString pending = line->text();
     QCOMPARE(pending, QStringLiteral("Next: line 2, edit \"1\" (2 of 2)"));
 
