@@ -12,8 +12,9 @@
 
 #include "chainview/chainview.h"
 #include "controls/edit.h"
-#include "driver/userevent.h"
+#include "driver/eventsets.h"
 #include "menue.h"
+#include "replay/userevent.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -3,10 +3,10 @@
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
-#include "driver/userevent.h"
 #include "form/handlertrace.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "stockwindow.h"
 
 #include <QCheckBox>

@@ -14,11 +14,12 @@
 //     --callgrind-out-file=FILE bench_events --instructions=FILE
 //   counts the instructions of each event and of its replay instead of timing.
 
+#include "driver/eventsets.h"
 #include "driver/statemap.h"
-#include "driver/userevent.h"
 #include "eventreplay.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "stockwindow.h"
 
 #include <QApplication>

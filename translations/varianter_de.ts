@@ -142,6 +142,54 @@
         <source>Why: %1</source>
         <translation>Warum: %1</translation>
     </message>
+    <message>
+        <source>Ope&amp;n script…</source>
+        <translation>Skript ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>A script such as Save writes, to perform step by step with Next (Ctrl+O)</source>
+        <translation>Ein Skript, wie Speichern es schreibt, um es mit Weiter Schritt für Schritt auszuführen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>The script&apos;s next step, performed on the main window (F8)</source>
+        <translation>Der nächste Schritt des Skripts, im Hauptfenster ausgeführt (F8)</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Open a script</source>
+        <translation>Ein Skript öffnen</translation>
+    </message>
+    <message>
+        <source>The script is not opened: %1</source>
+        <translation>Das Skript wird nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, %2, did nothing: %3 is ticked already.</source>
+        <translation>Zeile %1, %2, bewirkte nichts: %3 ist schon angehakt.</translation>
+    </message>
+    <message>
+        <source>Line %1, %2, did nothing: %3 is not ticked.</source>
+        <translation>Zeile %1, %2, bewirkte nichts: %3 ist nicht angehakt.</translation>
+    </message>
+    <message>
+        <source>No script is open. Open script reads one; Next performs its steps on the main window, one at a time.</source>
+        <translation>Kein Skript ist geöffnet. Skript öffnen liest eines; Weiter führt seine Schritte im Hauptfenster aus, einen nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>Next: line %1, %2 (%3 of %4)</source>
+        <translation>Weiter: Zeile %1, %2 (%3 von %4)</translation>
+    </message>
+    <message>
+        <source>The script %1 has ended: every step is done.</source>
+        <translation>Das Skript %1 ist zu Ende: jeder Schritt ist ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>ChartPicture</name>
@@ -229,13 +277,16 @@ Examples:
   varianter                     the window alone
   varianter --explain           with the chain view beside it
   varianter --zoom 2 --explain  twice as large, for a projector
+  varianter --file lesson.txt   the chain view with a script to perform
+                                step by step
   varianter-trace &apos;edit 0101&apos;   the same chain in a terminal
 
 Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT
 or SIGHUP) and after --help or --version; 1 when the program cannot
 start (no display, a scale setting out of range), for an unknown option
-or a missing value; 2 for a zoom factor that is not one of the factors
-or an argument that is no option.
+or a missing value; 2 for a zoom factor that is not one of the factors,
+an argument that is no option, or a script (--file) that cannot be read
+or has a line that is no step.
 
 The manual: man varianter; the trace tool&apos;s: man varianter-trace.
 </source>
@@ -244,17 +295,32 @@ Beispiele:
   varianter                     nur das Fenster
   varianter --explain           mit der Ereigniskette daneben
   varianter --zoom 2 --explain  doppelt so groß, für einen Beamer
+  varianter --file lesson.txt   die Ereigniskette mit einem Skript, Schritt
+                                für Schritt auszuführen
   varianter-trace &apos;edit 0101&apos;   dieselbe Kette im Terminal
 
 Rückgabewert: 0, wenn das Fenster geschlossen wurde (auch bei SIGTERM,
 SIGINT oder SIGHUP) und nach --help oder --version; 1, wenn das Programm
 nicht starten kann (keine Anzeige, eine Skalierung außerhalb des Bereichs),
 bei einer unbekannten Option oder einem fehlenden Wert; 2 bei einem
-Zoomfaktor, der keiner der Faktoren ist, oder einem Argument, das keine
-Option ist.
+Zoomfaktor, der keiner der Faktoren ist, einem Argument, das keine Option
+ist, oder einem Skript (--file), das nicht gelesen werden kann oder eine
+Zeile hat, die kein Schritt ist.
 
 Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
 </translation>
+    </message>
+    <message>
+        <source>Open the chain view with the script &lt;file&gt; (as its Save writes it, or as varianter-trace --file reads it) to perform step by step; implies --explain. The whole file is read first: a line that is no step ends the program.</source>
+        <translation>Die Kettenansicht mit dem Skript &lt;datei&gt; öffnen (wie ihr Speichern es schreibt oder varianter-trace --file es liest), um es Schritt für Schritt auszuführen; schließt --explain ein. Die ganze Datei wird zuerst gelesen: eine Zeile, die kein Schritt ist, beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>--file needs a file name, not an empty one</source>
+        <translation>--file braucht einen Dateinamen, keinen leeren</translation>
     </message>
 </context>
 <context>
@@ -850,6 +916,14 @@ Ereignis).
     <message>
         <source>Only events %1 to %2: the %3 before them were dropped from the chain view, so a replay from the start state may end elsewhere.</source>
         <translation>Nur die Ereignisse %1 bis %2: die %3 davor hat die Kettenansicht verworfen, daher kann eine Wiederholung vom Startzustand aus woanders enden.</translation>
+    </message>
+    <message>
+        <source>%1: no step in this script</source>
+        <translation>%1: kein Schritt in diesem Skript</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 steps, the most a script holds</source>
+        <translation>%1: mehr als %2 Schritte, mehr fasst ein Skript nicht</translation>
     </message>
 </context>
 <context>

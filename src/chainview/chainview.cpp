@@ -19,8 +19,10 @@
 #include "recorder/tracelines.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
+#include "util/printabletext.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
@@ -60,8 +62,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
       save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
       why_(new WrappedLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
-      undoReset_(new QPushButton(tr("&Undo reset"), this)), guess_(new GuessFirst(*this)),
-      recorder_(window, [this](const ChainEvent &event) {
+      undoReset_(new QPushButton(tr("&Undo reset"), this)),
+      openScript_(new QPushButton(tr("Ope&n script…"), this)),
+      next_(new QPushButton(tr("Next"), this)), scriptLine_(new WrappedLabel(this)),
+      guess_(new GuessFirst(*this)), recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           // One recorded before a reset, and still queued then, is dropped.
           QMetaObject::invokeMethod(
@@ -93,6 +97,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     undoReset_->setToolTip(tr("The events and readings from before Reset, again (Ctrl+Z)"));
     auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    openScript_->setToolTip(
+        tr("A script such as Save writes, to perform step by step with Next (Ctrl+O)"));
+    next_->setToolTip(tr("The script's next step, performed on the main window (F8)"));
+    auto *openKey = new QShortcut(QKeySequence::Open, this);
+    auto *nextKey = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    nextKey->setAutoRepeat(false); // a key held down runs no whole script
     why_->setFocusPolicy(Qt::TabFocus);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
@@ -130,6 +140,15 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *steppingLayout = new QVBoxLayout(stepping);
     steppingLayout->addWidget(steps_);
 
+    auto *scripted = new QGroupBox(tr("Script"), this);
+    auto *scriptLayout = new QVBoxLayout(scripted);
+    auto *scriptButtons = new QHBoxLayout;
+    scriptButtons->addWidget(openScript_);
+    scriptButtons->addWidget(next_);
+    scriptButtons->addStretch(1);
+    scriptLayout->addLayout(scriptButtons);
+    scriptLayout->addWidget(scriptLine_);
+
     // Left what happened and where it stands, right why.
     auto *events = new QWidget(this);
     auto *eventsLayout = new QVBoxLayout(events);
@@ -138,6 +157,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     eventsLayout->addWidget(history_, 1);
     eventsLayout->addWidget(guess_->panel()); // takes the drawing's place while guessing
     eventsLayout->addWidget(stepping);
+    eventsLayout->addWidget(scripted);
     auto *reasons = new QWidget(this);
     auto *reasonsLayout = new QVBoxLayout(reasons);
     reasonsLayout->setContentsMargins(0, 0, 0, 0);
@@ -185,6 +205,9 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     totals_->setObjectName(QStringLiteral("totals"));
     export_->setObjectName(QStringLiteral("exportChart"));
     undoReset_->setObjectName(QStringLiteral("undoReset"));
+    openScript_->setObjectName(QStringLiteral("openScript"));
+    next_->setObjectName(QStringLiteral("next"));
+    scriptLine_->setObjectName(QStringLiteral("scriptLine"));
 
     connect(reset, &QPushButton::clicked, this, &ChainView::reset);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
@@ -193,6 +216,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     connect(exportKey, &QShortcut::activated, export_, &QPushButton::click);
     connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
     connect(undoKey, &QShortcut::activated, undoReset_, &QPushButton::click);
+    connect(openScript_, &QPushButton::clicked, this, &ChainView::openScriptFile);
+    connect(openKey, &QShortcut::activated, openScript_, &QPushButton::click);
+    connect(next_, &QPushButton::clicked, this, &ChainView::performNextStep);
+    connect(nextKey, &QShortcut::activated, next_, &QPushButton::click);
     connect(chart_, &ChartView::stepClicked, steps_, &StepThrough::showStep);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
@@ -218,7 +245,9 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
                         undoReset_,
                         copy_,
                         export_,
-                        save_};
+                        save_,
+                        openScript_,
+                        next_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The guess before the stepping it stands in for, its note after the
@@ -232,6 +261,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     record_->setRecord(start_);
     showDropped();
     showSelectedEvent();
+    showScript();
 }
 
 ChainView::~ChainView() = default;
@@ -302,6 +332,99 @@ QString ChainView::scriptText() const
 QString ChainView::saveScript(const QString &fileName) const
 {
     return writeFile(fileName, scriptText().toUtf8());
+}
+
+QString ChainView::openScript(const QString &fileName)
+{
+    ScriptFile script = readScriptFile(fileName);
+    if (!script.error.isEmpty())
+        return script.error;
+    setScript(std::move(script));
+    return {};
+}
+
+void ChainView::setScript(ScriptFile script)
+{
+    script_ = std::move(script);
+    nextStep_ = 0;
+    lastStepNote_.clear();
+    showScript();
+}
+
+qsizetype ChainView::nextScriptStep() const
+{
+    return script_ ? nextStep_ : -1;
+}
+
+void ChainView::openScriptFile()
+{
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Open a script"), QDir::homePath(),
+                                     tr("Scripts for varianter-trace (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    if (const QString error = openScript(fileName); !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tr("The script is not opened: %1").arg(error));
+}
+
+void ChainView::performNextStep()
+{
+    if (!script_ || nextStep_ >= script_->steps.size())
+        return;
+    // A copy: a handler's failure box lets events in before the step returns.
+    const ScriptLine line = script_->steps.at(nextStep_++);
+    lastStepNote_.clear();
+    // As varianter-trace runs a step; its reset is the view's Reset, which
+    // brings back the same start and begins the history anew.
+    if (line.step.action == ScriptStep::Action::Reset) {
+        reset();
+    } else if (!performStepInMainWindow(line.step)) {
+        const QString box = colourItemName(line.step.event.index).toLower();
+        lastStepNote_ = (line.step.action == ScriptStep::Action::Tick
+                             ? tr("Line %1, %2, did nothing: %3 is ticked already.")
+                             : tr("Line %1, %2, did nothing: %3 is not ticked."))
+                            .arg(QString::number(line.line), line.step.toString(), box);
+    }
+    showScript();
+}
+
+bool ChainView::performStepInMainWindow(const ScriptStep &step)
+{
+    // As a user does it: the main window is the active one while the step
+    // runs (its focused control gets the focus events a switch of windows
+    // brings, and a Tab moves the focus as there), and the window that was
+    // active, this one as a rule, has the keyboard again afterwards.
+    QWidget *const active = QApplication::activeWindow();
+    if (active != &window_)
+        QApplication::setActiveWindow(&window_);
+    const bool performed = performStep(window_, step);
+    if (active && active != &window_) {
+        QApplication::setActiveWindow(active);
+        active->activateWindow(); // also where the window system may have followed
+    }
+    return performed;
+}
+
+void ChainView::showScript()
+{
+    const qsizetype count = script_ ? script_->steps.size() : 0;
+    next_->setEnabled(nextStep_ < count);
+    QString text;
+    if (!script_) {
+        text = tr("No script is open. Open script reads one; Next performs its steps on the "
+                  "main window, one at a time.");
+    } else if (nextStep_ < count) {
+        const ScriptLine &line = script_->steps.at(nextStep_);
+        // A long edit is cut: the line stays readable.
+        text = tr("Next: line %1, %2 (%3 of %4)")
+                   .arg(QString::number(line.line), printableText(line.step.toString(), 60),
+                        QString::number(nextStep_ + 1), QString::number(count));
+    } else {
+        text = tr("The script %1 has ended: every step is done.").arg(script_->name);
+    }
+    if (!lastStepNote_.isEmpty())
+        text = lastStepNote_ + u' ' + text;
+    scriptLine_->setText(text);
 }
 
 void ChainView::reset()

@@ -2,8 +2,9 @@
 // event it shows the value record, the tree of handler runs the event set off
 // with its totals, and the events since the start; it steps through an event
 // one write at a time, copies an event's trace, saves the events as a script
-// for varianter-trace, and resets the main window to its start state. It only
-// watches the main window; Reset is the one thing it does to it, besides
+// for varianter-trace, opens such a script and performs its steps one at a
+// time, and resets the main window to its start state. It only watches the
+// main window; Reset and a script's steps are what it does to it, besides
 // moving it where both windows fit on the screen only so.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "form/viewstate.h"
 #include "recorder/chainevent.h"
 #include "recorder/chainrecorder.h"
+#include "replay/scriptfile.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -49,6 +51,18 @@ public:
     // Writes scriptText() with writeFile(): the one message for an error, or an
     // empty string.
     QString saveScript(const QString &fileName) const;
+    // Reads fileName whole with readScriptFile(). When every line of it is
+    // good its steps are the pending script from its first step on, in place
+    // of the one before, and the result is empty; otherwise it is the one
+    // message, and nothing has changed. Neither the main window nor the
+    // history changes here: Next performs the steps.
+    QString openScript(const QString &fileName);
+    // A script read cleanly already (--file reads it before any window opens)
+    // is the pending script.
+    void setScript(ScriptFile script);
+    // The step Next performs, by its index in the pending script; the
+    // script's size once every step is done, -1 without a script.
+    qsizetype nextScriptStep() const;
     // The selected event's chart, with its trace beside it, as SVG or PNG by
     // the file name's extension, with writeFile(): the one message for an
     // error, or an empty string; the old file stays whole on an error.
@@ -64,6 +78,12 @@ public slots:
     void copySelectedEvent();
     void saveEvents();
     void exportChart();
+    // Asks for a script with the file dialog and opens it; a message box says
+    // why one is not opened.
+    void openScriptFile();
+    // Performs the pending script's next step on the main window, as the
+    // user would: the event is recorded and shown as any other.
+    void performNextStep();
 
 private:
     friend ChainView *openChainView(TVRekord &window);
@@ -81,6 +101,11 @@ private:
     // After a guess: the event guessed, by its number in the history.
     void showGuessed(int number);
     void markStep(int step);
+    // A script's step on the main window, active meanwhile; whether its
+    // event was performed (a tick of a ticked box is not).
+    bool performStepInMainWindow(const ScriptStep &step);
+    // The Next button and the line about the pending script.
+    void showScript();
     int selectedEvent() const;
 
     TVRekord &window_;
@@ -107,6 +132,12 @@ private:
     WrappedLabel *why_;
     QPushButton *export_;
     QPushButton *undoReset_;
+    QPushButton *openScript_;
+    QPushButton *next_;
+    WrappedLabel *scriptLine_;
+    std::optional<ScriptFile> script_; // the pending script
+    qsizetype nextStep_ = 0;           // its step that Next performs
+    QString lastStepNote_;             // why the step before did nothing
     GuessFirst *guess_;
     // In a burst of events the newest is shown at most this often; see addEvent().
     QTimer showLater_;

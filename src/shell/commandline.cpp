@@ -16,9 +16,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-constexpr int exitFailed = 1;
-constexpr int exitBadUsage = 2;
-
 [[noreturn]] void fail(int code, const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -47,13 +44,16 @@ QString helpEnd()
                      "  varianter                     the window alone\n"
                      "  varianter --explain           with the chain view beside it\n"
                      "  varianter --zoom 2 --explain  twice as large, for a projector\n"
+                     "  varianter --file lesson.txt   the chain view with a script to perform\n"
+                     "                                step by step\n"
                      "  varianter-trace 'edit 0101'   the same chain in a terminal\n"
                      "\n"
                      "Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT\n"
                      "or SIGHUP) and after --help or --version; 1 when the program cannot\n"
                      "start (no display, a scale setting out of range), for an unknown option\n"
-                     "or a missing value; 2 for a zoom factor that is not one of the factors\n"
-                     "or an argument that is no option.\n"
+                     "or a missing value; 2 for a zoom factor that is not one of the factors,\n"
+                     "an argument that is no option, or a script (--file) that cannot be read\n"
+                     "or has a line that is no step.\n"
                      "\n"
                      "The manual: man varianter; the trace tool's: man varianter-trace.\n");
 }
@@ -85,6 +85,13 @@ CommandLine readCommandLine(const QCoreApplication &app)
                   "of 0.25. Takes the place of QT_SCALE_FACTOR."),
         Words::tr("factor"));
     parser.addOption(zoom);
+    const QCommandLineOption file(
+        {QStringLiteral("f"), QStringLiteral("file")},
+        Words::tr("Open the chain view with the script <file> (as its Save writes it, or as "
+                  "varianter-trace --file reads it) to perform step by step; implies --explain. "
+                  "The whole file is read first: a line that is no step ends the program."),
+        Words::tr("file"));
+    parser.addOption(file);
     // Not process(): it writes its messages raw and cannot tell when they are
     // lost.
     if (!parser.parse(app.arguments())) // the option a user typed, shown on one line
@@ -100,7 +107,13 @@ CommandLine readCommandLine(const QCoreApplication &app)
                       .arg(printableText(parser.positionalArguments().constFirst())));
 
     CommandLine options;
-    options.explain = parser.isSet(explain);
+    // A script is performed in the chain view: --file opens it.
+    options.explain = parser.isSet(explain) || parser.isSet(file);
+    if (parser.isSet(file)) {
+        options.scriptFile = parser.value(file);
+        if (options.scriptFile.isEmpty())
+            failUsage(Words::tr("--file needs a file name, not an empty one"));
+    }
     if (parser.isSet(zoom)) {
         const QString factor = parser.value(zoom);
         options.zoom = zoomFactor(factor);

@@ -6,6 +6,7 @@
 #include "shell/translations.h"
 #include "shell/version.h"
 #include "shell/zoom.h"
+#include "util/printabletext.h"
 
 #include <QLocale>
 #include <cstdio>
@@ -23,6 +24,15 @@ int startProgram(int argc, char *argv[], const Program &program)
         QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
         useTranslations();
         options = readCommandLine(plain);
+        if (!options.scriptFile.isEmpty() && program.readScript) {
+            if (const QString problem = program.readScript(options.scriptFile);
+                !problem.isEmpty()) {
+                // One line, whatever the file holds.
+                std::fprintf(stderr, "varianter: %s\n",
+                             qPrintable(printableText(problem, problem.size())));
+                return exitBadUsage;
+            }
+        }
         if (options.zoom)
             applyZoom(*options.zoom);
         if (const QString problem = displaySettingProblem(options.zoom); !problem.isEmpty()) {

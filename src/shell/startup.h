@@ -12,6 +12,10 @@ struct Program {
     // Where the catalogues are, as installTranslations() takes them.
     QStringList translationFolders;
     VarianterApplication::WindowFactory mainWindow;
+    // For --file: reads and checks the whole script before any window opens;
+    // the one message when it is not taken ("lesson.txt:3:7: ..."), or an
+    // empty string.
+    std::function<QString(const QString &fileName)> readScript = {};
     // For --explain: opens the chain view beside the main window once it is shown.
     VarianterApplication::ShownHook explain;
 };
@@ -19,7 +23,9 @@ struct Program {
 // Starts program as varianter does and returns its exit code. In this order:
 // termination signals are caught (a signal from then on ends the program in
 // order); with a plain application object in the user's language the command
-// line is read (--help works without a display), the zoom applied and the
-// display settings checked before Qt reads them; then the application object,
-// the main window, with --explain the chain view, and the event loop.
+// line is read (--help works without a display) and the script of --file
+// (a bad one ends the program with one line on standard error and exit code
+// 2), the zoom applied and the display settings checked before Qt reads them;
+// then the application object, the main window, with --explain the chain
+// view, and the event loop.
 int startProgram(int argc, char *argv[], const Program &program);

@@ -2,12 +2,13 @@
 // three start states ends, how many handler runs it takes, the whole state map
 // reachable from the start, and odd pasted text.
 #include "controls/edit.h"
+#include "driver/eventsets.h"
 #include "driver/invariant.h"
 #include "driver/runcounter.h"
 #include "driver/statemap.h"
-#include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "support/testwindow.h"
 
 #include <QTest>

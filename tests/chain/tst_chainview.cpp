@@ -3,7 +3,8 @@
 // steps through an event without touching the window, Reset brings back the
 // start without a handler run, and its saved script replays to the same states.
 // One step cursor drives every part; Reset can be undone; the chart follows,
-// plays and exports.
+// plays and exports. A script opens only when every line of it is good, and
+// Next performs its steps on the window as varianter-trace does.
 
 #include "chainview/chainview.h"
 #include "chainview/chartview.h"
@@ -16,8 +17,8 @@
 #include "chainview/stepthrough.h"
 #include "chainview/wrappedlabel.h"
 #include "controls/edit.h"
+#include "driver/eventsets.h"
 #include "driver/runcounter.h"
-#include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
 #include "recorder/causerows.h"
@@ -25,6 +26,7 @@
 #include "recorder/chartlayout.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "replay/userevent.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
 #include "util/filewriter.h"
@@ -69,8 +71,9 @@ void click(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Answers the dialogs of Save as a user does: the file dialog with fileName,
-// "replace it?" with Yes; keeps what any other box said and closes it.
+// Answers the dialogs of Save and Open script as a user does: the file dialog
+// with fileName, "replace it?" with Yes; keeps what any other box said and
+// closes it.
 class SaveDialogAnswers : public QObject
 {
 public:
@@ -80,6 +83,10 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 dialog->selectFile(fileName);
+                // Typed as well: selectFile() leaves the name box alone
+                // while it has the focus, as it has in an active dialog.
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(fileName);
                 // Later: its question whether to replace the file must
                 // not wait inside this timer, which would not fire again.
                 QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
@@ -159,6 +166,13 @@ private slots:
     void guessFirstHidesTheChainUntilChecked();
     void aPendingGuessEndsWithTheSwitchOrReset();
 
+    void anOpenedSavedScriptReplaysTheHistory();
+    void nextStepsAsTheTraceTool();
+    void aBadScriptChangesNothing_data();
+    void aBadScriptChangesNothing();
+    void aBadScriptOnTheCommandLineEndsTheProgram_data();
+    void aBadScriptOnTheCommandLineEndsTheProgram();
+
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
     bool open();
@@ -170,6 +184,12 @@ private:
     // Saves the view's events in a file of dir and replays it with
     // varianter-trace --quiet; a failed save is exit code -1 with its message.
     TraceRun replayQuietly(const QTemporaryDir &dir) const;
+    // Opens fileName with Ctrl+O and the file dialog, as a user does; what
+    // message boxes said.
+    QStringList openScript(const QString &fileName);
+    // Performs the pending script's next step with its key, F8, and waits
+    // until the view keeps and shows count events.
+    bool next(int count);
     // Sets the guess form to readings as a student does, by mouse and keys.
     void enterGuess(const ViewState &readings);
     // Whether the parts that tell how an event ended are on the screen;
@@ -223,6 +243,29 @@ TraceRun ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
     if (const QString error = view_->saveScript(file); !error.isEmpty())
         return {.exitCode = -1, .out = error, .err = {}};
     return runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+}
+
+QStringList ChainViewTest::openScript(const QString &fileName)
+{
+    view_->activateWindow(); // the keys are the view's
+    if (!QTest::qWaitForWindowActive(view_))
+        return {QStringLiteral("the view is not active")};
+    SaveDialogAnswers answers(fileName);
+    QTest::keyClick(view_, Qt::Key_O, Qt::ControlModifier);
+    return answers.boxes;
+}
+
+bool ChainViewTest::next(int count)
+{
+    view_->activateWindow(); // the keys are the view's
+    if (!QTest::qWaitForWindowActive(view_))
+        return false;
+    QTest::keyClick(view_, Qt::Key_F8);
+    QCoreApplication::processEvents(); // the event is queued to the view
+    const auto *history = part<QAbstractItemView>("history");
+    return QTest::qWaitFor([&] { return view_->eventCount() == count; }, 5000) &&
+           (count == 0 ||
+            QTest::qWaitFor([&] { return history->currentIndex().row() == count - 1; }, 5000));
 }
 
 void ChainViewTest::enterGuess(const ViewState &readings)
@@ -893,7 +936,7 @@ void ChainViewTest::rowsReportTheirLevel()
     // Tab goes as one reads: the events, the guess (shown only with Guess
     // first on), the stepping, the record, why, the chart, the tree, the
     // totals, the note that stands for them while guessing, then the buttons
-    // with the switch.
+    // with the switch, and last the script's.
     QStringList chain;
     QWidget *widget = part<QAbstractItemView>("history");
     do {
@@ -911,7 +954,7 @@ void ChainViewTest::rowsReportTheirLevel()
                      "stepOver",    "stepOut",      "kind",         "payload",      "readings",
                      "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
                      "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
-                     "save"}));
+                     "save",        "openScript",   "next"}));
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
@@ -1163,4 +1206,254 @@ void ChainViewTest::aPendingGuessEndsWithTheSwitchOrReset()
 }
 
 QTEST_MAIN(ChainViewTest)
+// Save, Reset, Open script and Next for every step: each event is recorded
+// again with the same trace and the same readings after it, and the window
+// ends as it was. Opening alone changes nothing.
+void ChainViewTest::anOpenedSavedScriptReplaysTheHistory()
+{
+    QVERIFY(open());
+    const QList<UserEvent> events{
+        {.type = UserEvent::Type::Edit, .text = "0101"},
+        {.type = UserEvent::Type::Key, .key = Qt::Key_Tab},
+        {.type = UserEvent::Type::Key, .key = Qt::Key_Space},
+        {.type = UserEvent::Type::ClickColour, .index = coLila},
+        {.type = UserEvent::Type::Edit, .text = "1\n0"},
+        {.type = UserEvent::Type::Toggle, .index = coGelb},
+        {.type = UserEvent::Type::ClickBoolean, .index = 0},
+    };
+    for (const UserEvent &event : events) {
+        if (event.key == Qt::Key_Tab) // runs no handler
+            applyEvent(*window_, event);
+        else
+            QVERIFY2(apply(event), qPrintable(event.toString()));
+    }
+    const int count = view_->eventCount();
+    QCOMPARE(count, 6);
+    QStringList recorded;
+    for (int i = 0; i < count; ++i)
+        recorded << view_->eventText(i);
+    const ViewState end = captureState(*window_);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("lesson.txt"));
+    {
+        SaveDialogAnswers answers(file);
+        click(part<QPushButton>("save"));
+        QCOMPARE(answers.boxes, QStringList());
+    }
+    click(part<QPushButton>("reset"));
+    QCOMPARE(openScript(file), QStringList());
+
+    QCOMPARE(view_->eventCount(), 0);
+    QCOMPARE(captureState(*window_), startState);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const int firstLine =
+        QString::fromUtf8(saved.readAll()).split(u'\n').indexOf("edit \"0101\"") + 1;
+    QVERIFY(firstLine > 1); // below the comments
+    auto *line = part<WrappedLabel>("scriptLine");
+    QCOMPARE(line->text(), QStringLiteral("Next: line %1, edit \"0101\" (1 of 6)").arg(firstLine));
+
+    for (int k = 1; k <= count; ++k)
+        QVERIFY2(next(k), qPrintable(line->text()));
+    QStringList replayed;
+    for (int i = 0; i < count; ++i)
+        replayed << view_->eventText(i);
+    QCOMPARE(replayed, recorded);
+    QCOMPARE(captureState(*window_), end);
+
+    QVERIFY(!part<QPushButton>("next")->isEnabled());
+    QCOMPARE(line->text(),
+             QStringLiteral("The script %1 has ended: every step is done.").arg(file));
+    QVERIFY(next(count)); // nothing more happens
+    QTest::qWait(50);
+    QCOMPARE(view_->eventCount(), count);
+    QCOMPARE(captureState(*window_), end);
+}
+
+// Each step leaves the window as varianter-trace --quiet leaves it: a tick of
+// a ticked box and an untick of an unticked one do nothing, keys go to the
+// main window's focused control while the view is active, and reset is the
+// view's Reset, which begins the history anew.
+void ChainViewTest::nextStepsAsTheTraceTool()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("steps.txt"));
+    QFile script(file);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("# ticks that do nothing, keys, reset\n"
+                 "tick rot\n"
+                 "tick rot\n"
+                 "\n"
+                 "untick gelb\n"
+                 "key Shift+Tab\n"
+                 "key Space\n"
+                 "edit \"10\"\n"
+                 "reset\n"
+                 "click Blau\n");
+    script.close();
+    const TraceRun trace = runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+    QCOMPARE(trace.exitCode, 0);
+    const QStringList states = trace.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(states.size(), 8);
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"})); // before: not replayed
+    QVERIFY(openScript(file).isEmpty());
+    click(part<QPushButton>("reset"));
+    QCOMPARE(view_->eventCount(), 0);
+
+    auto *line = part<WrappedLabel>("scriptLine");
+    const QList<int> counts{1, 1, 1, 1, 2, 3, 0, 1}; // events kept after each step
+    for (int k = 0; k < states.size(); ++k) {
+        QVERIFY2(next(counts.at(k)), qPrintable(line->text()));
+        QCOMPARE(captureState(*window_).toString(), states.at(k));
+        QCOMPARE(view_->nextScriptStep(), k + 1);
+        if (k == 1)
+            QVERIFY2(line->text().startsWith(
+                         "Line 3, tick rot, did nothing: rot is ticked already. Next: line 5, "
+                         "untick gelb (3 of 8)"),
+                     qPrintable(line->text()));
+        if (k == 2)
+            QVERIFY2(line->text().startsWith(
+                         "Line 5, untick gelb, did nothing: gelb is not ticked. Next: line 6"),
+                     qPrintable(line->text()));
+    }
+    QCOMPARE(QApplication::activeWindow(), view_); // the view kept the keyboard
+    QCOMPARE(view_->eventText(0).section(u'\n', 0, 0), QStringLiteral("1. click Blau"));
+}
+
+void ChainViewTest::aBadScriptChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // %1: the file's name
+
+    QTest::newRow("unknown word")
+        << QByteArray("edit 1\n  clik Blau\n")
+        << "%1:2:3: unknown event 'clik' (expected one of: edit click tick untick toggle key "
+           "reset)";
+    QTest::newRow("unknown item after good lines")
+        << QByteArray("# a lesson\r\nedit \"0101\"\r\n\r\nclick Grün\r\n")
+        << "%1:4:7: unknown radio item 'Grün' (expected one of: Rot Gelb Blau Lila False True)";
+    QTest::newRow("unterminated quote")
+        << QByteArray("edit \"01\\\"\n") << "%1:1:6: unterminated quote";
+    QTest::newRow("text after the quote")
+        << QByteArray("edit \"01\"x\n") << "%1:1:10: blank expected after the closing quote";
+    QTest::newRow("missing box")
+        << QByteArray("tick\n") << "%1:1:5: missing argument: tick needs a box: rot gelb blau lila";
+    QTest::newRow("word after reset")
+        << QByteArray("reset now\n") << "%1:1:7: unexpected 'now' after reset";
+    QTest::newRow("bad line at the end, no newline")
+        << QByteArray("edit 1\nkey Tob")
+        << "%1:2:5: unknown key 'Tob' (one key, e.g. Tab, "
+           "Shift+Tab, Space, Up, Down, Left, Right, Delete, "
+           "Backspace, 1, A)";
+    QTest::newRow("line too long")
+        << QByteArray("edit 1\nedit \"") + QByteArray(64 * 1024, '1') + QByteArray("\"\n")
+        << "%1:2: longer than 65536 bytes, the longest line taken";
+    QByteArray many;
+    for (int i = 0; i <= 100000; ++i)
+        many += i % 2 ? "toggle rot\n" : "# a comment between\ntoggle rot\n";
+    QTest::newRow("too many steps")
+        << many << "%1:150002: more than 100000 steps, the most a script holds";
+    QTest::newRow("no step") << QByteArray("# only comments\n\n   \n")
+                             << "%1: no step in this script";
+}
+
+// Refused with one box that says where, in varianter-trace's words; the
+// window, the history and the script opened before stay as they were.
+void ChainViewTest::aBadScriptChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.txt"));
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    for (const auto &[name, text] :
+         {std::pair(good, QByteArray("tick blau\nedit 1\n")), std::pair(bad, content)}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
+    }
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
+    QVERIFY(openScript(good).isEmpty());
+    QVERIFY(next(2));
+    const QString before = view_->eventText(1);
+    const ViewState state = captureState(*window_);
+    auto *line = part<WrappedLabel>("scriptLine");
+    const QString pending = line->text();
+    QCOMPARE(pending, QStringLiteral("Next: line 2, edit \"1\" (2 of 2)"));
+
+    RunCounter counter;
+    QCOMPARE(openScript(bad), QStringList{"The script is not opened: " + message.arg(bad)});
+    QCOMPARE(counter.totalRuns(), 0);
+    QCOMPARE(view_->eventCount(), 2);
+    QCOMPARE(view_->eventText(1), before);
+    QCOMPARE(captureState(*window_), state);
+    QCOMPARE(line->text(), pending);
+    QCOMPARE(view_->nextScriptStep(), 1);
+    QVERIFY(part<QPushButton>("next")->isEnabled());
+}
+
+void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // %1: the file's name
+
+    QTest::newRow("bad word") << QByteArray("edit 1\n\ntick grün\n") << QStringList{"--file"}
+                              << "%1:3:6: unknown box 'grün' (expected one of: rot gelb blau lila)";
+    QTest::newRow("without --explain, before --zoom")
+        << QByteArray("reset\nreset 1\n") << QStringList{"--zoom", "2", "-f"}
+        << "%1:2:7: unexpected '1' after reset";
+    QTest::newRow("line too long, with --explain")
+        << QByteArray(70000, ' ') << QStringList{"--explain", "--file"}
+        << "%1:1: longer than 65536 bytes, the longest line taken";
+    QTest::newRow("no such file") << QByteArray() << QStringList{"--file"}
+                                  << "cannot read %1: No such file or directory";
+    QTest::newRow("empty name") << QByteArray() << QStringList{"--file", ""}
+                                << "--file needs a file name, not an empty one";
+}
+
+// One line on standard error in the trace tool's form, exit code 2 as for
+// any bad usage, and no window: the script is read before any opens.
+void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("lesson.txt"));
+    if (!content.isNull()) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    if (arguments.last() != QLatin1String(""))
+        arguments << name;
+
+    QProcess program;
+    // A display that cannot be reached: had a window been asked for, the
+    // program would end with exit code 1 and the platform's message.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VARIANTER_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("varianter: ") + message.arg(name) + u'\n');
+}
+
 #include "tst_chainview.moc"

@@ -1,12 +1,12 @@
 // The chain view's logic on its own: the placement rule as a table of screens
 // and zooms, the cause rows and the reasons of real events.
 
-#include "driver/userevent.h"
 #include "menue.h"
 #include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "replay/userevent.h"
 #include "support/testwindow.h"
 #include "util/placement.h"
 

@@ -6,11 +6,11 @@
 #include "chainview/chartview.h"
 #include "chart/chartpicture.h"
 #include "controls/outlinecontrast.h"
-#include "driver/userevent.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/chartlayout.h"
 #include "recorder/readingscheck.h"
 #include "recorder/tracelines.h"
+#include "replay/userevent.h"
 #include "support/testwindow.h"
 
 #include <QSet>

@@ -6,12 +6,13 @@
 // window's single events; delivered as real input through VarianterApplication.
 
 #include "controls/edit.h"
+#include "driver/eventsets.h"
 #include "driver/invariant.h"
 #include "driver/runcounter.h"
 #include "driver/statemap.h"
-#include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "shell/application.h"
 #include "support/failinghandler.h"
 #include "support/messageboxcloser.h"

@@ -146,13 +146,16 @@ void LanguageTest::commandLineFollowsTheLocale_data()
     QTest::newRow("varianter --help, C")
         << varianter << c << QStringList{"--help"} << 0
         << QStringList{
-               "Usage: ", "Options:", "  -h, --help       Displays help on commandline options.",
-               "  --zoom <factor>  Show everything <factor> times as large, for a"};
+               "Usage: ", "Options:", "  -h, --help         Displays help on commandline options.",
+               "  --zoom <factor>    Show everything <factor> times as large, for a",
+               "  -f, --file <file>  Open the chain view with the script <file> (as its Save"};
     QTest::newRow("varianter --help, German")
         << varianter << german << QStringList{"--help"} << 0
-        << QStringList{"Aufruf: ", "Optionen:",
-                       "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an.",
-                       "  --zoom <faktor>  Alles <faktor>-mal so groß zeigen, für einen Beamer:"};
+        << QStringList{
+               "Aufruf: ", "Optionen:",
+               "  -h, --help          Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+               "  --zoom <faktor>     Alles <faktor>-mal so groß zeigen, für einen Beamer:",
+               "  -f, --file <datei>  Die Kettenansicht mit dem Skript <datei> öffnen (wie ihr"};
     // After the options, as varianter-trace's help: examples, exit statuses, manual pages.
     QTest::newRow("varianter --help ends with examples, C")
         << varianter << c << QStringList{"--help"} << 0

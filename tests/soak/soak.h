@@ -3,8 +3,8 @@
 
 #include "driver/invariant.h"
 #include "driver/runcounter.h"
-#include "driver/userevent.h"
 #include "form/viewstate.h"
+#include "replay/userevent.h"
 
 #include <QList>
 #include <QString>

@@ -2,10 +2,10 @@
 // stops at that event, and the failure names it.
 
 #include "form/handlertrace.h"
+#include "replay/script.h"
 #include "support/failinghandler.h"
 #include "support/testwindow.h"
 #include "trace/runner.h"
-#include "trace/script.h"
 #include "trace/toolfailure.h"
 
 #include <QTest>

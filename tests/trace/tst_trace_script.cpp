@@ -1,7 +1,8 @@
 // The script language of varianter-trace: what each line becomes, and the
 // message and column of each kind of mistake.
 
-#include "trace/script.h"
+#include "driver/eventsets.h"
+#include "replay/script.h"
 
 #include <QTest>
 

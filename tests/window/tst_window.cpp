@@ -7,9 +7,9 @@
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
 #include "driver/runcounter.h"
-#include "driver/userevent.h"
 #include "form/viewstate.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "support/formfile.h"
 #include "support/testwindow.h"
 

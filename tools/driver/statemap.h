@@ -1,8 +1,8 @@
 // The map of every state the window reaches from its start state.
 #pragma once
 
-#include "driver/userevent.h"
 #include "form/viewstate.h"
+#include "replay/userevent.h"
 
 #include <QList>
 

@@ -8,8 +8,8 @@
 // Usage: chainshot OUTPUT.png [guessing|checked]
 
 #include "chainview/chainview.h"
-#include "driver/userevent.h"
 #include "menue.h"
+#include "replay/userevent.h"
 #include "shell/application.h"
 
 #include <QAbstractButton>

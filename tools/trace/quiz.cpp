@@ -1,7 +1,7 @@
 #include "trace/quiz.h"
 
 #include "recorder/readingscheck.h"
-#include "trace/linereader.h"
+#include "replay/linereader.h"
 #include "trace/toolfailure.h"
 #include "util/printabletext.h"
 

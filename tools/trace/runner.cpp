@@ -75,21 +75,13 @@ void ScriptRunner::runStep(const PlannedStep &planned)
         recorder->beginEvent();
     }
 
-    const bool ticked = captureState(window_).ticked & (1u << step.event.index);
-    if (step.action == ScriptStep::Action::Tick && ticked) {
-        if (!options_.quiet)
-            out_ << indent
-                 << Words::tr("%1 is ticked already: nothing happens")
-                        .arg(colourItemName(step.event.index).toLower())
-                 << '\n';
-    } else if (step.action == ScriptStep::Action::Untick && !ticked) {
-        if (!options_.quiet)
-            out_ << indent
-                 << Words::tr("%1 is not ticked: nothing happens")
-                        .arg(colourItemName(step.event.index).toLower())
-                 << '\n';
-    } else {
-        applyEvent(window_, step.event);
+    if (!performStep(window_, step) && !options_.quiet) {
+        const QString box = colourItemName(step.event.index).toLower();
+        out_ << indent
+             << (step.action == ScriptStep::Action::Tick
+                     ? Words::tr("%1 is ticked already: nothing happens").arg(box)
+                     : Words::tr("%1 is not ticked: nothing happens").arg(box))
+             << '\n';
     }
     // What ran up to a handler's failure is printed before the failure.
     const std::exception_ptr failure = HandlerFailure::take();

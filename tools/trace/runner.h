@@ -2,8 +2,8 @@
 #pragma once
 
 #include "form/viewstate.h"
+#include "replay/script.h"
 #include "trace/palette.h"
-#include "trace/script.h"
 
 #include <QList>
 #include <QTextStream>

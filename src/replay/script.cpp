@@ -1,4 +1,4 @@
-#include "trace/script.h"
+#include "replay/script.h"
 
 #include "form/viewstate.h"
 #include "menue.h"
@@ -210,6 +210,18 @@ QString ScriptStep::toString() const
         return QStringLiteral("reset");
     }
     return {};
+}
+
+bool performStep(TVRekord &window, const ScriptStep &step)
+{
+    if (step.action == ScriptStep::Action::Reset)
+        return false;
+    const bool ticked = captureState(window).ticked & (1u << step.event.index);
+    if ((step.action == ScriptStep::Action::Tick && ticked) ||
+        (step.action == ScriptStep::Action::Untick && !ticked))
+        return false;
+    applyEvent(window, step.event);
+    return true;
 }
 
 ParsedLine parseScriptLine(QStringView line)

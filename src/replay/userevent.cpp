@@ -1,18 +1,17 @@
-#include "driver/userevent.h"
+#include "replay/userevent.h"
 
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
-#include "driver/inputevents.h"
 #include "form/viewstate.h"
 #include "menue.h"
 #include "recorder/scriptwords.h"
+#include "replay/inputevents.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
-#include <iterator>
 
 QString UserEvent::toString() const
 {
@@ -51,11 +50,15 @@ Qt::Key keyTyping(const QString &text)
     return upper >= 0x20 && upper <= 0xff ? Qt::Key(upper) : Qt::Key_unknown;
 }
 
-// Where a key press goes: the focused widget, or the window itself.
+// Where a key press goes: the focused widget; while another window is active
+// (the chain view performing a script's step) the one that gets the focus back
+// when the window is active again; else the window itself.
 QWidget *focusedWidget(TVRekord &window)
 {
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != &window)
+        target = window.focusWidget();
+    if (!target)
         target = &window;
     return target;
 }
@@ -97,41 +100,4 @@ void applyEvent(TVRekord &window, const UserEvent &event)
         pressKey(focusedWidget(window), Qt::Key_V, Qt::ControlModifier);
         break;
     }
-}
-
-QList<UserEvent> allSingleEvents(QChar other)
-{
-    QList<UserEvent> events;
-    const QString alphabet = QStringLiteral("01") + other;
-    QList<QString> texts{QString()};
-    events << UserEvent{.type = UserEvent::Type::Edit};
-    for (int length = 1; length <= 4; ++length) {
-        QList<QString> longer;
-        for (const QString &prefix : texts) {
-            for (const QChar c : alphabet)
-                longer << prefix + c;
-        }
-        texts = longer;
-        for (const QString &text : texts)
-            events << UserEvent{.type = UserEvent::Type::Edit, .text = text};
-    }
-    for (int i = 0; i < colourCount; ++i)
-        events << UserEvent{.type = UserEvent::Type::ClickColour, .index = i};
-    for (int i = 0; i < 2; ++i)
-        events << UserEvent{.type = UserEvent::Type::ClickBoolean, .index = i};
-    for (int i = 0; i < colourCount; ++i)
-        events << UserEvent{.type = UserEvent::Type::Toggle, .index = i};
-    return events;
-}
-
-UserEvent lessonEdit(const QString &currentText, int i)
-{
-    static const char *const texts[] = {"1", "10", "0101", "11", "100", "0", "1a0", "111"};
-    constexpr int count = int(std::size(texts));
-    for (int k = 0; k < count; ++k) {
-        const QString text = QString::fromLatin1(texts[(i + k) % count]);
-        if (text != currentText)
-            return {.type = UserEvent::Type::Edit, .text = text};
-    }
-    return {};
 }

@@ -1,4 +1,4 @@
-#include "trace/linereader.h"
+#include "replay/linereader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "driver/inputevents.h"
+#include "replay/inputevents.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -12,7 +12,7 @@
 // quotes, with \" and \\ inside. A line that is empty or starts with # is no step.
 #pragma once
 
-#include "driver/userevent.h"
+#include "replay/userevent.h"
 
 #include <QString>
 #include <QStringView>
@@ -42,3 +42,9 @@ struct ParsedLine {
 };
 
 ParsedLine parseScriptLine(QStringView line);
+
+// Performs step on window as varianter-trace runs it: its event through
+// applyEvent(), a tick only on a box that is not ticked, an untick only on one
+// that is. Reset is the caller's, who knows the state it goes back to.
+// Whether the event was performed.
+bool performStep(TVRekord &window, const ScriptStep &step);

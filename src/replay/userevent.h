@@ -1,7 +1,6 @@
 // One user action on the window, performed through real input events.
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class TVRekord;
@@ -38,13 +37,6 @@ struct UserEvent {
 // Performs event on window as a user would: an edit selects the whole text and
 // pastes text over it in one change (empty text: select all, then Delete);
 // clicks go to the radio item or check box near its indicator; keys go to the
-// focused widget; a paste inserts at the caret, over the selection.
+// focused widget (also while another window is active); a paste inserts at the caret, over the
+// selection.
 void applyEvent(TVRekord &window, const UserEvent &event);
-
-// The i-th of a long run of edits a class might make, each one that changes
-// currentText: every one runs the handlers, most of them a cascade.
-UserEvent lessonEdit(const QString &currentText, int i);
-
-// Every single event from any state: the edits of every text of length 0 to 4
-// over '0', '1' and other, each radio item clicked and each box toggled.
-QList<UserEvent> allSingleEvents(QChar other = u'x');
