@@ -108,11 +108,10 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     tree_->setAccessibleName(tr("Chain of the selected event"));
     // Reachable from the keyboard, so a screen reader can read it again.
     totals_->setFocusPolicy(Qt::TabFocus);
-    auto *note = new QLabel(tr("The four colour boxes share one handler, CkBoxGelbClick: a tick "
-                               "or untick of any box, \"blau\" too, runs the handler of that "
-                               "name, and it reads all four boxes."),
-                            this);
-    note->setWordWrap(true);
+    auto *note = new WrappedLabel(this);
+    note->setText(tr("The four colour boxes share one handler, CkBoxGelbClick: a tick "
+                     "or untick of any box, \"blau\" too, runs the handler of that "
+                     "name, and it reads all four boxes."));
     auto *chain = new QGroupBox(tr("Chain of the selected event"), this);
     auto *chainLayout = new QVBoxLayout(chain);
     // The chart above the tree; it scrolls, so the narrow forms stay narrow.

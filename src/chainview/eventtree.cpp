@@ -31,11 +31,8 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setIndentation(14); // deep chains stay within the width
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A focus mark on the current row in light and dark palettes alike: the
-    // style draws none on a selected row.
-    setStyleSheet(
-        QStringLiteral("QTreeView::item:focus { border: 2px solid palette(text); "
-                       "background: palette(highlight); color: palette(highlighted-text); }"));
+    // The delegate marks the row with the focus in light and dark palettes
+    // alike: the style draws no mark on a selected row.
     setItemDelegate(new OneLineDelegate(true, this));
     // Deep rows stay readable: the column grows, a scroll bar appears. It is
     // sized once a new event is shown and when a run opens or closes, not on

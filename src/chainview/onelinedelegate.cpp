@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPen>
 
 OneLineDelegate::OneLineDelegate(bool focusHighlights, QObject *parent)
     : QStyledItemDelegate(parent), focusHighlights_(focusHighlights)
@@ -13,6 +14,18 @@ OneLineDelegate::OneLineDelegate(bool focusHighlights, QObject *parent)
 void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const
 {
+    if (focusHighlights_ && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionViewItem marked = option;
+        marked.state |= QStyle::State_Selected;
+        marked.state &= ~QStyle::State_HasFocus; // the frame below instead of the style's
+        paint(painter, marked, index);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+        return;
+    }
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QWidget *view = item.widget;
@@ -33,8 +46,7 @@ void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)  ? QPalette::Disabled
                                        : !(item.state & QStyle::State_Active) ? QPalette::Inactive
                                                                               : QPalette::Normal;
-    const bool highlighted = (item.state & QStyle::State_Selected) ||
-                             (focusHighlights_ && (item.state & QStyle::State_HasFocus));
+    const bool highlighted = item.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(item.font);
     painter->setPen(

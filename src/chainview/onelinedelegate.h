@@ -11,8 +11,9 @@ class OneLineDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // focusHighlights: the view's style sheet draws the row with the focus as
-    // a selected one, in the highlighted text colour.
+    // focusHighlights: the row with the focus is drawn as a selected one, in a
+    // frame of the text colour, so that it shows in light and dark palettes
+    // alike (the style draws no focus mark on a selected row).
     explicit OneLineDelegate(bool focusHighlights, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
