@@ -1,6 +1,7 @@
 #include "chainview/eventtree.h"
 
 #include "chainview/onelinedelegate.h"
+#include "chart/textline.h"
 #include "controls/outlinecontrast.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
@@ -13,6 +14,7 @@
 #include <QStack>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -140,27 +142,27 @@ void EventTree::fitColumn()
         QString text;
     };
     constexpr std::size_t measured = 3;
-    const QFontMetrics metrics = fontMetrics();
+    const int charWidth = fontMetrics().averageCharWidth();
     std::vector<Row> rows;
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         int depth = 1; // the decoration of the outermost rows
         for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
             ++depth;
         const QString text = (*it)->text(0);
-        rows.push_back(
-            {depth * indentation() + int(text.size()) * metrics.averageCharWidth(), depth, text});
+        rows.push_back({depth * indentation() + int(text.size()) * charWidth, depth, text});
     }
     const auto widest = rows.begin() + std::ptrdiff_t(std::min(measured, rows.size()));
     std::partial_sort(rows.begin(), widest, rows.end(),
                       [](const Row &a, const Row &b) { return a.guess > b.guess; });
-    // The item's text margins, and a pixel for the fraction the text's own
-    // measure leaves off.
+    // The item's text margins and a pixel to spare. Measured as the delegate
+    // measures a row that fits, from the same kept shaping: the widest rows
+    // of one event are mostly those of the events before it.
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     int width = 0;
     for (auto row = rows.begin(); row != widest; ++row)
-        width = std::max(width, row->depth * indentation() + metrics.horizontalAdvance(row->text) +
-                                    margin);
+        width = std::max(width, row->depth * indentation() +
+                                    int(std::ceil(textLineWidth(row->text, font()))) + margin);
     header()->resizeSection(0, width);
 }
 
