@@ -158,6 +158,8 @@ private slots:
     void whyLineSaysTheValues();
     void undoResetBringsBackHistoryAndReadings();
     void rowsReportTheirLevel();
+    void theFocusedRowIsMarked_data();
+    void theFocusedRowIsMarked();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesAParsableSvg();
@@ -955,6 +957,69 @@ void ChainViewTest::rowsReportTheirLevel()
                      "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
                      "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
                      "save",        "openScript",   "next"}));
+}
+
+void ChainViewTest::theFocusedRowIsMarked_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x20, 0x60, 0xb0));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QTest::newRow("dark") << dark;
+}
+
+// The row with the focus is drawn as a selected one in a frame of the text
+// colour, so that the keyboard's place shows in light and dark palettes alike;
+// a row without the focus has neither.
+void ChainViewTest::theFocusedRowIsMarked()
+{
+    QFETCH(QPalette, palette);
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *tree = part<QTreeWidget>("chainTree");
+    tree->setPalette(palette);
+    tree->expandAll();
+    // The shortest row, so that its right end is clear of its text.
+    QTreeWidgetItem *shortest = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!shortest || (*it)->text(0).size() < shortest->text(0).size())
+            shortest = *it;
+    }
+    QTreeWidgetItem *other =
+        tree->itemBelow(shortest) ? tree->itemBelow(shortest) : tree->itemAbove(shortest);
+    QVERIFY(other);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    tree->setFocus();
+    tree->setCurrentItem(shortest);
+    tree->scrollToItem(shortest);
+    QTRY_VERIFY(tree->hasFocus());
+
+    const QImage shot = tree->viewport()->grab().toImage();
+    const auto colourAt = [&](const QPoint &point) { return QColor(shot.pixel(point)).rgb(); };
+    const QRect marked = tree->visualItemRect(shortest);
+    // The column may be wider than the viewport: the frame's right edge can
+    // lie beyond it, its top edge and its fill reach to the viewport's edge.
+    const int right = std::min(marked.right(), shot.width() - 1) - 4;
+    const int middle = marked.center().y();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    QCOMPARE(colourAt({marked.left() + 1, middle}), text);
+    QCOMPARE(colourAt({right, marked.top() + 1}), text);
+    QCOMPARE(colourAt({right, marked.bottom() - 1}), text);
+    QCOMPARE(colourAt({right, middle}), highlight);
+
+    const QRect plain = tree->visualItemRect(other);
+    QVERIFY(plain.isValid() && !plain.intersects(marked));
+    QVERIFY(colourAt({right, plain.center().y()}) != highlight);
+    QVERIFY(colourAt({plain.left() + 1, plain.center().y()}) != text);
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
