@@ -13,6 +13,7 @@
 #include "shell/application.h"
 #include "shell/deferredicon.h"
 #include "shell/displaysettings.h"
+#include "support/desktoppalettes.h"
 #include "support/messageboxcloser.h"
 #include "support/testwindow.h"
 
@@ -165,22 +166,6 @@ void ApplicationTest::outlinesStandOut_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("control");
 
-    QPalette adwaitaDark; // GNOME's dark theme, as Qt's GTK theme reads it
-    adwaitaDark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    adwaitaDark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-    adwaitaDark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    adwaitaDark.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
-    adwaitaDark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    adwaitaDark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
-    adwaitaDark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    QPalette breezeDark; // KDE's
-    breezeDark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
-    breezeDark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
-    breezeDark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    breezeDark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
-    breezeDark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-    breezeDark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
-    breezeDark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
     const QPalette light = QApplication::style()->standardPalette();
 
     const struct {
@@ -188,8 +173,8 @@ void ApplicationTest::outlinesStandOut_data()
         QPalette palette;
         bool dark;
     } palettes[] = {{"light", light, false},
-                    {"Adwaita dark", adwaitaDark, true},
-                    {"Breeze dark", breezeDark, true}};
+                    {"Adwaita dark", adwaitaDarkPalette(), true},
+                    {"Breeze dark", breezeDarkPalette(), true}};
     for (const auto &[name, palette, dark] : palettes) {
         for (const char *control : {"CkBoxGelb", "RaGrType:Gelb", "EdBit"})
             QTest::addRow("%s, %s", name, control)

@@ -27,6 +27,7 @@
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
+#include "support/desktoppalettes.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
 #include "util/filewriter.h"
@@ -963,15 +964,8 @@ void ChainViewTest::theFocusedRowIsMarked_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("light") << QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
-    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Highlight, QColor(0x20, 0x60, 0xb0));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    QTest::newRow("dark") << dark;
+    QTest::newRow("Adwaita dark") << adwaitaDarkPalette();
+    QTest::newRow("Breeze dark") << breezeDarkPalette();
 }
 
 // The row with the focus is drawn as a selected one in a frame of the text
