@@ -53,7 +53,7 @@ soak: deps
 	ctest --preset soak
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$(find src tools tests bench -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf build

@@ -13,7 +13,7 @@
 #include "chainview/chainview.h"
 #include "controls/edit.h"
 #include "driver/eventsets.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "replay/userevent.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "form/handlertrace.h"
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 #include "replay/userevent.h"
 #include "stockwindow.h"
 

@@ -17,8 +17,8 @@
 #include "driver/eventsets.h"
 #include "driver/statemap.h"
 #include "eventreplay.h"
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 #include "replay/userevent.h"
 #include "stockwindow.h"
 

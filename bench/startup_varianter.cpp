@@ -3,8 +3,8 @@
 // event loop idle.
 
 #include "chainview/chainview.h"
+#include "form/menue.h"
 #include "idleprobe.h"
-#include "menue.h"
 #include "shell/startup.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The conversions between a byte and its bit text.
 
-#include "transform.h"
+#include "transform/transform.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

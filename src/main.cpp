@@ -2,7 +2,7 @@
 // enumeration and set at once.
 
 #include "chainview/chainview.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "replay/scriptfile.h"
 #include "shell/startup.h"
 

@@ -12,7 +12,7 @@
 #include "chainview/wrappedlabel.h"
 #include "chart/chartexport.h"
 #include "controls/edit.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/chaintexts.h"
 #include "recorder/scriptwords.h"
 #include "recorder/stepreason.h"

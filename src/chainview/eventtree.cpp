@@ -2,11 +2,11 @@
 
 #include "chainview/onelinedelegate.h"
 #include "chart/textline.h"
-#include "controls/outlinecontrast.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
 #include "recorder/tracelines.h"
+#include "util/colourcontrast.h"
 
 #include <QHash>
 #include <QHeaderView>

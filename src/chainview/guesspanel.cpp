@@ -1,6 +1,6 @@
 #include "chainview/guesspanel.h"
 
-#include "menue.h"
+#include "form/menue.h"
 #include "util/printabletext.h"
 
 #include <QAccessible>

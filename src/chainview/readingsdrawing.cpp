@@ -1,7 +1,7 @@
 #include "chainview/readingsdrawing.h"
 
 #include "chart/textline.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/recordmeaning.h"
 
 #include <QEvent>

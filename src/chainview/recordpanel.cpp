@@ -1,7 +1,7 @@
 #include "chainview/recordpanel.h"
 
 #include "chainview/wrappedlabel.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/recordmeaning.h"
 #include "recorder/stepreason.h"
 

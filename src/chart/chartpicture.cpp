@@ -1,8 +1,8 @@
 #include "chart/chartpicture.h"
 
 #include "chart/textline.h"
-#include "controls/outlinecontrast.h"
 #include "recorder/runtotals.h"
+#include "util/colourcontrast.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -5,13 +5,6 @@
 #include <QColor>
 #include <QPalette>
 
-// The contrast ratio of two colours as the accessibility guidelines (WCAG 2)
-// define it: 1 for equal colours, 21 for black on white.
-double contrastRatio(const QColor &a, const QColor &b);
-
-// from moved toward to by amount (0 to 1), channel by channel.
-QColor mixedColour(const QColor &from, const QColor &to, double amount);
-
 // The least contrast an outline needs against the window behind it to be seen
 // (WCAG 2, non-text contrast), on the pixels drawn.
 inline constexpr double outlineContrastRatio = 3.0;

@@ -3,7 +3,7 @@
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
-#include "menue.h"
+#include "form/menue.h"
 
 #include <QAbstractButton>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "recorder/recordmeaning.h"
 
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 
 #include <QCoreApplication>
 #include <QStringList>

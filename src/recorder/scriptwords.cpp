@@ -1,6 +1,6 @@
 #include "recorder/scriptwords.h"
 
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/tracelines.h"
 #include "util/printabletext.h"
 

@@ -1,6 +1,6 @@
 #include "recorder/steppoints.h"
 
-#include "menue.h"
+#include "form/menue.h"
 
 QString changedControl(const ViewState &from, const ViewState &to)
 {

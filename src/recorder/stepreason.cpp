@@ -1,8 +1,8 @@
 #include "recorder/stepreason.h"
 
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/recordmeaning.h"
-#include "transform.h"
+#include "transform/transform.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "replay/script.h"
 
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 #include "recorder/scriptwords.h"
 #include "util/printabletext.h"
 

@@ -4,8 +4,8 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 #include "recorder/scriptwords.h"
 #include "replay/inputevents.h"
 

@@ -9,13 +9,14 @@
 #include "controls/outlinecontrast.h"
 #include "controls/radiogroup.h"
 #include "controls/radioitem.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "shell/application.h"
 #include "shell/deferredicon.h"
 #include "shell/displaysettings.h"
 #include "support/desktoppalettes.h"
 #include "support/messageboxcloser.h"
 #include "support/testwindow.h"
+#include "util/colourcontrast.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

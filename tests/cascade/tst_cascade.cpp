@@ -6,8 +6,8 @@
 #include "driver/invariant.h"
 #include "driver/runcounter.h"
 #include "driver/statemap.h"
+#include "form/menue.h"
 #include "form/viewstate.h"
-#include "menue.h"
 #include "replay/userevent.h"
 #include "support/testwindow.h"
 

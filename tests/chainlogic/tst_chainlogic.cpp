@@ -1,7 +1,7 @@
 // The chain view's logic on its own: the placement rule as a table of screens
 // and zooms, the cause rows and the reasons of real events.
 
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/stepreason.h"

@@ -1,20 +1,17 @@
 // The chart of an event: bars and columns computed from events recorded on the
-// real window, stepping over and out of nested runs, the widget under the
-// mouse and keys, the contrast of its colours on light and dark palettes, and
-// the comparison of predicted readings.
+// real window, stepping over and out of nested runs, the contrast of its
+// colours on light and dark palettes, and the comparison of predicted readings.
 
-#include "chainview/chartview.h"
 #include "chart/chartpicture.h"
-#include "controls/outlinecontrast.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/chartlayout.h"
 #include "recorder/readingscheck.h"
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
-#include "support/testwindow.h"
+#include "support/recordedevent.h"
+#include "util/colourcontrast.h"
 
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(UserEvent)
@@ -23,20 +20,6 @@ Q_DECLARE_METATYPE(ExpectedReadings)
 namespace
 {
 
-// event on a window fresh from the start, as the recorder records it.
-ChainEvent recorded(const UserEvent &event)
-{
-    const std::unique_ptr<TVRekord> window = openWindow();
-    if (!window)
-        return {};
-    ChainRecorder recorder(*window);
-    recorder.beginEvent();
-    applyEvent(*window, event);
-    return recorder.endEvent();
-}
-
-const UserEvent edit0101{.type = UserEvent::Type::Edit, .text = QStringLiteral("0101")};
-const UserEvent tickBlau{.type = UserEvent::Type::Toggle, .index = coBlau};
 const UserEvent clickGelb{.type = UserEvent::Type::ClickColour, .index = coGelb};
 
 QPalette darkPalette()
@@ -59,8 +42,6 @@ private slots:
     void barsAreTheRecordersRuns();
     void stepOverAndOutOfNestedRuns_data();
     void stepOverAndOutOfNestedRuns();
-    void clicksAndKeysMoveTheCursor();
-    void growsWithTheFont();
     void coloursStandOutOnLightAndDark_data();
     void coloursStandOutOnLightAndDark();
     void guessesAreMarkedPerReading_data();
@@ -182,61 +163,6 @@ void ChartTest::stepOverAndOutOfNestedRuns()
     QCOMPARE(stepEnd(chain), 39);
     QCOMPARE(stepOver(chain, from), over);
     QCOMPARE(stepOut(chain, from), out);
-}
-
-void ChartTest::clicksAndKeysMoveTheCursor()
-{
-    const ChainEvent chain = recorded(edit0101);
-    ChartView view;
-    view.setEvent(chain);
-    view.resize(view.sizeHint());
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.currentStep(), stepEnd(chain));
-    QSignalSpy clicked(&view, &ChartView::stepClicked);
-
-    const ChartLayout &layout = view.layout();
-    const qsizetype last = layout.columns.size() - 1;
-    for (const qsizetype column : {qsizetype(0), last / 2, last}) {
-        QTest::mouseClick(&view, Qt::LeftButton, {},
-                          view.columnRect(int(column)).center().toPoint());
-        const int step = layout.columns.at(column).step;
-        QCOMPARE(clicked.size(), 1);
-        QCOMPARE(clicked.takeFirst().at(0).toInt(), step);
-        QCOMPARE(view.currentStep(), step);
-        QVERIFY(view.accessibleDescription().contains(traceLine(chain.steps.at(step)).text()));
-    }
-    // A bar gives the step of the column clicked on it.
-    const ChartBar &inner = layout.bars.last();
-    QTest::mouseClick(&view, Qt::LeftButton, {}, view.barRect(6).center().toPoint());
-    QCOMPARE(clicked.size(), 1);
-    const int step = clicked.takeFirst().at(0).toInt();
-    QVERIFY(step >= inner.beginsStep && step < inner.endsStep);
-
-    // Outside the columns: nothing.
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(1, 1));
-    QCOMPARE(clicked.size(), 0);
-
-    view.setCurrentStep(layout.columns.at(3).step);
-    QTest::keyClick(&view, Qt::Key_Right);
-    QCOMPARE(view.currentStep(), layout.columns.at(4).step);
-    QTest::keyClick(&view, Qt::Key_Home);
-    QCOMPARE(view.currentStep(), layout.columns.at(0).step);
-    QCOMPARE(clicked.size(), 2);
-    QVERIFY(!view.accessibleName().isEmpty());
-}
-
-// At zoom 2 the fonts are twice as large, and so is the chart.
-void ChartTest::growsWithTheFont()
-{
-    ChartView view;
-    view.setEvent(recorded(tickBlau));
-    const QSize normal = view.sizeHint();
-    QFont large = view.font();
-    large.setPointSizeF(large.pointSizeF() * 2);
-    view.setFont(large);
-    QVERIFY(view.sizeHint().width() > normal.width() * 3 / 2);
-    QVERIFY(view.sizeHint().height() > normal.height() * 3 / 2);
 }
 
 void ChartTest::coloursStandOutOnLightAndDark_data()

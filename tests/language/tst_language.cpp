@@ -5,7 +5,7 @@
 
 #include "chainview/chainview.h"
 #include "controls/edit.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "shell/translations.h"
 #include "support/testwindow.h"
 

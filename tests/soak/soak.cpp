@@ -1,6 +1,6 @@
 #include "soak.h"
 
-#include "menue.h"
+#include "form/menue.h"
 #include "support/testwindow.h"
 
 #include <QApplication>

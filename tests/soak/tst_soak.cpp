@@ -4,7 +4,7 @@
 // VARIANTER_SOAK_EVENTS sets the length of the session, VARIANTER_SOAK_SEED
 // replays the session a failure reported.
 
-#include "menue.h"
+#include "form/menue.h"
 #include "soak.h"
 
 #include <QElapsedTimer>

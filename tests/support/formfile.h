@@ -1,4 +1,4 @@
-// The form file src/menue.ui read as data: the one place where the window's
+// The form file src/form/menue.ui read as data: the one place where the window's
 // controls, their classes, parents, geometry and texts are written down, so a
 // test compares the built window with the form instead of copying it.
 #pragma once

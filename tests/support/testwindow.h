@@ -1,16 +1,24 @@
 // The real main window as the program starts it: built with the value record
 // as at load, and, for the widget suites, shown and active.
 //
-// With VARIANTER_TEST_CHAIN_VIEW set in the environment, the chain view opens
-// beside every such window, as `varianter --explain` shows it, so that a suite
-// run that way shows the window behaves the same while it is watched.
+// A suite that links varianter_test_watched opens the chain view beside every
+// such window when VARIANTER_TEST_CHAIN_VIEW is set in the environment, as
+// `varianter --explain` shows it, so that a suite run that way shows the
+// window behaves the same while it is watched.
 #pragma once
 
-#include "chainview/chainview.h"
-#include "menue.h"
+#include "form/menue.h"
 
 #include <QTest>
 #include <memory>
+
+// What opens beside every window openWindow() shows; nothing unless a suite
+// links a watcher.
+inline void (*&besideEachWindow())(TVRekord &)
+{
+    static void (*open)(TVRekord &) = nullptr;
+    return open;
+}
 
 // The window as main() builds it; the value record outlives each window, so it
 // is set back to its value at load first.
@@ -25,8 +33,8 @@ inline std::unique_ptr<TVRekord> openWindow()
 {
     auto window = newWindow();
     window->show();
-    if (qEnvironmentVariableIsSet("VARIANTER_TEST_CHAIN_VIEW"))
-        openChainView(*window);
+    if (besideEachWindow())
+        besideEachWindow()(*window);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;

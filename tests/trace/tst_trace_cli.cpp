@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <sys/stat.h>
@@ -437,8 +436,9 @@ void TraceCliTest::chartDrawsEveryRun()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const TraceRun svg = runTrace({QStringLiteral("--chart"), dir.filePath(QStringLiteral("blau.svg")),
-                              QStringLiteral("tick blau")});
+    const TraceRun svg =
+        runTrace({QStringLiteral("--chart"), dir.filePath(QStringLiteral("blau.svg")),
+                  QStringLiteral("tick blau")});
     QCOMPARE(svg.exitCode, 0);
     QRect viewBox;
     const QStringList texts = svgTexts(dir.filePath(QStringLiteral("blau.svg")), &viewBox);
@@ -460,9 +460,10 @@ void TraceCliTest::chartDrawsEveryRun()
     }
     QVERIFY(texts.contains(QStringLiteral("CkBoxGelbClick (for CkBoxBlau)")));
 
-    const TraceRun png = runTrace({QStringLiteral("--quiet"), QStringLiteral("--chart"),
-                              dir.filePath(QStringLiteral("blau.png")), QStringLiteral("tick blau"),
-                              QStringLiteral("reset"), QStringLiteral("edit 0101")});
+    const TraceRun png =
+        runTrace({QStringLiteral("--quiet"), QStringLiteral("--chart"),
+                  dir.filePath(QStringLiteral("blau.png")), QStringLiteral("tick blau"),
+                  QStringLiteral("reset"), QStringLiteral("edit 0101")});
     QCOMPARE(png.exitCode, 0);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("blau.png"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("blau-2.png")))); // reset draws nothing

@@ -1,6 +1,6 @@
 // The conversions between a byte and its bit text: listed cases for the edges,
 // loops over every byte and every short bit text for the round trips.
-#include "transform.h"
+#include "transform/transform.h"
 
 #include <QTest>
 

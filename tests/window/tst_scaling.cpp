@@ -1,7 +1,7 @@
 // The window at 120 dpi (run with QT_SCALE_FACTOR=1.25): the layout keeps the
 // form's logical coordinates and is drawn with 1.25 device pixels per pixel.
 
-#include "menue.h"
+#include "form/menue.h"
 #include "support/formfile.h"
 #include "support/testwindow.h"
 

@@ -8,7 +8,7 @@
 // send the window WM_DELETE_WINDOW; the test sends that message itself.
 
 #include "controls/edit.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "shell/application.h"
 #include "support/testwindow.h"
 

@@ -1,6 +1,6 @@
 #include "driver/eventsets.h"
 
-#include "menue.h"
+#include "form/menue.h"
 
 #include <iterator>
 

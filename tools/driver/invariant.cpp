@@ -1,6 +1,6 @@
 #include "driver/invariant.h"
 
-#include "menue.h"
+#include "form/menue.h"
 
 QString invariantViolation(const ViewState &state)
 {

@@ -1,7 +1,7 @@
 #include "driver/statemap.h"
 
 #include "driver/runcounter.h"
-#include "menue.h"
+#include "form/menue.h"
 
 #include <QHash>
 #include <QScopeGuard>

@@ -8,7 +8,7 @@
 // Usage: chainshot OUTPUT.png [guessing|checked]
 
 #include "chainview/chainview.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "replay/userevent.h"
 #include "shell/application.h"
 

@@ -1,6 +1,6 @@
 #include "trace/dotmap.h"
 
-#include "menue.h"
+#include "form/menue.h"
 
 #include <QHash>
 #include <QMap>

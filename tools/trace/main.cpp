@@ -6,7 +6,7 @@
 #include "controls/handlerfailure.h"
 #include "driver/eventsets.h"
 #include "driver/statemap.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "replay/inputevents.h"
 #include "replay/linereader.h"
 #include "replay/script.h"

@@ -2,7 +2,7 @@
 
 #include "controls/edit.h"
 #include "controls/handlerfailure.h"
-#include "menue.h"
+#include "form/menue.h"
 #include "recorder/chainrecorder.h"
 #include "trace/quiz.h"
 #include "trace/toolfailure.h"

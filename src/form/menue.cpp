@@ -1,8 +1,8 @@
-#include "menue.h"
+#include "form/menue.h"
 
 #include "form/formfont.h"
 #include "form/handlertrace.h"
-#include "transform.h"
+#include "transform/transform.h"
 #include "ui_menue.h"
 
 #include <string>

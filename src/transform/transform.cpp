@@ -1,4 +1,4 @@
-#include "transform.h"
+#include "transform/transform.h"
 
 std::string ByteToBitText(std::uint8_t b)
 {
