@@ -1039,7 +1039,7 @@ Ereignis).
     </message>
 </context>
 <context>
-    <name>StepThrough</name>
+    <name>SteppingControls</name>
     <message>
         <source>&amp;Back</source>
         <translation>Zu&amp;rück</translation>

@@ -8,7 +8,7 @@
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
-#include "chainview/stepthrough.h"
+#include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
 #include "chart/chartexport.h"
 #include "controls/edit.h"
@@ -59,7 +59,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
       events_(new EventHistory(this)), record_(new RecordPanel(this)),
       historyLabel_(new QLabel(this)), history_(new HistoryList(this)),
       path_(new WrappedLabel(this)), tree_(new EventTree(this)), totals_(new WrappedLabel(this)),
-      steps_(new StepThrough(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
+      steps_(new SteppingControls(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
       save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
       why_(new WrappedLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
       undoReset_(new QPushButton(tr("&Undo reset"), this)),
@@ -219,12 +219,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     connect(openKey, &QShortcut::activated, openScript_, &QPushButton::click);
     connect(next_, &QPushButton::clicked, this, &ChainView::performNextStep);
     connect(nextKey, &QShortcut::activated, next_, &QPushButton::click);
-    connect(chart_, &ChartView::stepClicked, steps_, &StepThrough::showStep);
+    connect(chart_, &ChartView::stepClicked, steps_, &SteppingControls::showStep);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
-    connect(steps_, &StepThrough::stepShown, this, &ChainView::markStep);
+    connect(steps_, &SteppingControls::stepShown, this, &ChainView::markStep);
     // Everything that tells how an event ended, the after-state included.
     guess_->setConcealed({stepping, record_, why_, chain});
     connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
@@ -578,7 +578,7 @@ void ChainView::showSelectedEvent()
 void ChainView::markStep(int step)
 {
     const StepCursor &cursor = steps_->cursor();
-    record_->setRecord(cursor.point().state);
+    record_->setRecord(cursor.moment().state);
     chart_->setCurrentStep(step);
     if (const int column = chart_->layout().columnAtOrBefore(step); column >= 0) {
         // Sideways only: the bars' labels above stay where the reader put them.

@@ -27,7 +27,7 @@ class HistoryList;
 class QLabel;
 class QPushButton;
 class RecordPanel;
-class StepThrough;
+class SteppingControls;
 class TVRekord;
 class WrappedLabel;
 
@@ -119,7 +119,7 @@ private:
     WrappedLabel *path_;
     EventTree *tree_;
     WrappedLabel *totals_;
-    StepThrough *steps_;
+    SteppingControls *steps_;
     QPushButton *copy_;
     QPushButton *save_;
     // What the last Reset dropped, for Undo reset.

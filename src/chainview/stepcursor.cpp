@@ -9,17 +9,17 @@ StepCursor::StepCursor(QObject *parent) : QObject(parent) {}
 void StepCursor::setEvent(const ChainEvent &event)
 {
     event_ = event;
-    points_ = stepPoints(event_);
+    moments_ = momentsOf(event_);
     position_ = count() - 1;
-    step_ = point().step;
+    step_ = moment().step;
     emit moved();
 }
 
 void StepCursor::clear(const ViewState &start)
 {
     event_ = {};
-    points_.clear();
-    start_ = StepPoint{start, {}, -1};
+    moments_.clear();
+    start_ = Moment{start, {}, -1};
     position_ = 0;
     step_ = -1;
     emit moved();
@@ -28,10 +28,10 @@ void StepCursor::clear(const ViewState &start)
 void StepCursor::setPosition(int position)
 {
     position = std::clamp(position, 0, std::max(0, count() - 1));
-    if (position == position_ && step_ == point().step)
+    if (position == position_ && step_ == moment().step)
         return;
     position_ = position;
-    step_ = point().step;
+    step_ = moment().step;
     emit moved();
 }
 
@@ -39,11 +39,12 @@ void StepCursor::setStep(int step)
 {
     int position = 0;
     for (int i = 1; i < count(); ++i) {
-        if (points_.at(i).step <= step) // the user's change (-1) comes before every step
+        if (moments_.at(i).step <= step) // the user's change (-1) comes before every step
             position = i;
     }
     // A step that wrote nothing shows the moment before it, but is the one marked.
-    const int exact = step >= 0 && step < event_.steps.size() ? step : points_.value(position).step;
+    const int exact =
+        step >= 0 && step < event_.steps.size() ? step : moments_.value(position).step;
     if (position == position_ && exact == step_)
         return;
     position_ = position;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "recorder/chainevent.h"
-#include "recorder/steppoints.h"
+#include "recorder/moments.h"
 
 #include <QObject>
 
@@ -22,10 +22,10 @@ public:
     void clear(const ViewState &start);
 
     const ChainEvent &event() const { return event_; }
-    bool hasEvent() const { return !points_.isEmpty(); }
-    int count() const { return static_cast<int>(points_.size()); }
+    bool hasEvent() const { return !moments_.isEmpty(); }
+    int count() const { return static_cast<int>(moments_.size()); }
     int position() const { return position_; }
-    const StepPoint &point() const { return points_.isEmpty() ? start_ : points_.at(position_); }
+    const Moment &moment() const { return moments_.isEmpty() ? start_ : moments_.at(position_); }
     // The index into ChainEvent::steps shown: the write of the moment, or a
     // step after it that changed nothing (a run's start) when one was picked;
     // -1 before the first handler write.
@@ -44,8 +44,8 @@ signals:
 
 private:
     ChainEvent event_;
-    QList<StepPoint> points_;
-    StepPoint start_;
+    QList<Moment> moments_;
+    Moment start_;
     int position_ = 0;
     int step_ = -1;
 };

@@ -1,6 +1,6 @@
 #include "recorder/chaintexts.h"
 
-#include "recorder/steppoints.h"
+#include "recorder/moments.h"
 
 #include <QCoreApplication>
 #include <QStack>

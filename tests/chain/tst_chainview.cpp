@@ -14,7 +14,7 @@
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/stepcursor.h"
-#include "chainview/stepthrough.h"
+#include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
 #include "controls/edit.h"
 #include "driver/eventsets.h"
@@ -296,7 +296,7 @@ bool ChainViewTest::chainShown() const
                                  part<QWidget>("why"),
                                  part<QWidget>("bitTextPath"),
                                  part<QWidget>("totals"),
-                                 view_->findChild<StepThrough *>(),
+                                 view_->findChild<SteppingControls *>(),
                                  view_->findChild<RecordPanel *>()};
     const auto shown = std::count_if(parts.begin(), parts.end(),
                                      [](const QWidget *part) { return part->isVisible(); });
@@ -357,7 +357,7 @@ void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
     const ViewState end = captureState(*window_);
-    auto *steps = view_->findChild<StepThrough *>();
+    auto *steps = view_->findChild<SteppingControls *>();
     QVERIFY(steps);
     QCOMPARE(steps->drawing().state(), end); // the last write is shown first
 
@@ -760,7 +760,7 @@ void ChainViewTest::everyPartShowsTheSameStep()
 {
     QFETCH(UserEvent, event);
     QVERIFY(open());
-    auto *steps = view_->findChild<StepThrough *>();
+    auto *steps = view_->findChild<SteppingControls *>();
     auto *record = view_->findChild<RecordPanel *>();
     auto *chart = part<ChartView>("chart");
     auto *tree = part<QTreeWidget>("chainTree");
@@ -819,7 +819,7 @@ void ChainViewTest::whyLineSaysTheValues()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
-    auto *steps = view_->findChild<StepThrough *>();
+    auto *steps = view_->findChild<SteppingControls *>();
     auto *why = part<WrappedLabel>("why");
     const ChainEvent &chain = steps->cursor().event();
     int colourStep = -1;
@@ -874,7 +874,7 @@ void ChainViewTest::undoResetBringsBackHistoryAndReadings()
     QCOMPARE(view_->eventCount(), 2);
     QCOMPARE((QStringList{view_->eventText(0), view_->eventText(1)}), texts);
     QCOMPARE(part<QAbstractItemView>("history")->model()->rowCount(), 2);
-    QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), readings);
+    QCOMPARE(view_->findChild<SteppingControls *>()->drawing().state(), readings);
     QVERIFY(!undo->isEnabled()); // once only
 
     // An older event shows its own record at its steps, not today's.
@@ -882,8 +882,8 @@ void ChainViewTest::undoResetBringsBackHistoryAndReadings()
         auto *history = part<QAbstractItemView>("history");
         history->setCurrentIndex(history->model()->index(0, 0));
     }
-    const ChainEvent &first = view_->findChild<StepThrough *>()->cursor().event();
-    QCOMPARE(view_->findChild<StepThrough *>()->drawing().state(), first.after);
+    const ChainEvent &first = view_->findChild<SteppingControls *>()->cursor().event();
+    QCOMPARE(view_->findChild<SteppingControls *>()->drawing().state(), first.after);
     RecordPanel expected;
     expected.setRecord(first.after);
     QCOMPARE(view_->findChild<RecordPanel *>()->payloadText(), expected.payloadText());
@@ -906,7 +906,8 @@ void ChainViewTest::rowsReportTheirLevel()
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     auto *tree = part<QTreeWidget>("chainTree");
     tree->expandAll();
-    const QList<CauseRow> causes = causeRows(view_->findChild<StepThrough *>()->cursor().event());
+    const QList<CauseRow> causes =
+        causeRows(view_->findChild<SteppingControls *>()->cursor().event());
     QStringList expected;
     QList<QTreeWidgetItem *> items;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
@@ -1020,7 +1021,7 @@ void ChainViewTest::playWalksToTheEndAndStops()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
-    auto *steps = view_->findChild<StepThrough *>();
+    auto *steps = view_->findChild<SteppingControls *>();
     auto *speed = view_->findChild<QComboBox *>(QStringLiteral("speed"));
     speed->setCurrentIndex(2); // fast
     steps->setPosition(0);
@@ -1052,7 +1053,7 @@ void ChainViewTest::stepOverAndOutLandWhereTheChainSays()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
-    auto *steps = view_->findChild<StepThrough *>();
+    auto *steps = view_->findChild<SteppingControls *>();
     const StepCursor &cursor = steps->cursor();
     const ChainEvent &chain = cursor.event();
     const ChartLayout layout = chartLayout(chain);

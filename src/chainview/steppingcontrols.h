@@ -17,12 +17,12 @@ class QTimer;
 class ReadingsDrawing;
 class StepCursor;
 
-class StepThrough : public QWidget
+class SteppingControls : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit StepThrough(QWidget *parent = nullptr);
+    explicit SteppingControls(QWidget *parent = nullptr);
 
     // Shows the moment after event's last write.
     void setEvent(const ChainEvent &event);

@@ -1,4 +1,4 @@
-#include "chainview/stepthrough.h"
+#include "chainview/steppingcontrols.h"
 
 #include "chainview/readingsdrawing.h"
 #include "chainview/stepcursor.h"
@@ -23,7 +23,7 @@ constexpr int playIntervals[] = {1600, 800, 300};
 
 } // namespace
 
-StepThrough::StepThrough(QWidget *parent)
+SteppingControls::SteppingControls(QWidget *parent)
     : QWidget(parent), cursor_(new StepCursor(this)), drawing_(new ReadingsDrawing(this)),
       caption_(new WrappedLabel(this)), back_(new QPushButton(tr("&Back"), this)),
       forward_(new QPushButton(tr("&Forward"), this)), slider_(new QSlider(Qt::Horizontal, this)),
@@ -93,63 +93,63 @@ StepThrough::StepThrough(QWidget *parent)
 
     connect(back_, &QPushButton::clicked, this, [this] { setPosition(position() - 1); });
     connect(forward_, &QPushButton::clicked, this, [this] { setPosition(position() + 1); });
-    connect(slider_, &QSlider::valueChanged, this, &StepThrough::setPosition);
+    connect(slider_, &QSlider::valueChanged, this, &SteppingControls::setPosition);
     connect(over_, &QPushButton::clicked, cursor_, &StepCursor::stepOver);
     connect(out_, &QPushButton::clicked, cursor_, &StepCursor::stepOut);
     connect(overKey, &QShortcut::activated, over_, &QPushButton::click);
     connect(outKey, &QShortcut::activated, out_, &QPushButton::click);
-    connect(play_, &QPushButton::clicked, this, &StepThrough::togglePlay);
-    connect(timer_, &QTimer::timeout, this, &StepThrough::playOn);
+    connect(play_, &QPushButton::clicked, this, &SteppingControls::togglePlay);
+    connect(timer_, &QTimer::timeout, this, &SteppingControls::playOn);
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int speed) { timer_->setInterval(playIntervals[speed]); });
     timer_->setInterval(playIntervals[1]);
-    connect(cursor_, &StepCursor::moved, this, &StepThrough::show);
+    connect(cursor_, &StepCursor::moved, this, &SteppingControls::show);
     clear();
 }
 
-void StepThrough::setEvent(const ChainEvent &event)
+void SteppingControls::setEvent(const ChainEvent &event)
 {
     timer_->stop();
     cursor_->setEvent(event);
 }
 
-void StepThrough::clear(const ViewState &start)
+void SteppingControls::clear(const ViewState &start)
 {
     timer_->stop();
     cursor_->clear(start);
 }
 
-int StepThrough::position() const
+int SteppingControls::position() const
 {
     return cursor_->position();
 }
 
-int StepThrough::count() const
+int SteppingControls::count() const
 {
     return cursor_->count();
 }
 
-void StepThrough::setPosition(int position)
+void SteppingControls::setPosition(int position)
 {
     cursor_->setPosition(position);
 }
 
-void StepThrough::showStep(int step)
+void SteppingControls::showStep(int step)
 {
     cursor_->setStep(step);
 }
 
-QString StepThrough::caption() const
+QString SteppingControls::caption() const
 {
     return caption_->text();
 }
 
-bool StepThrough::playing() const
+bool SteppingControls::playing() const
 {
     return timer_->isActive();
 }
 
-void StepThrough::togglePlay()
+void SteppingControls::togglePlay()
 {
     if (timer_->isActive()) {
         timer_->stop();
@@ -161,7 +161,7 @@ void StepThrough::togglePlay()
     show();
 }
 
-void StepThrough::playOn()
+void SteppingControls::playOn()
 {
     cursor_->setPosition(cursor_->position() + 1);
     if (cursor_->atEnd()) {
@@ -170,7 +170,7 @@ void StepThrough::playOn()
     }
 }
 
-bool StepThrough::eventFilter(QObject *watched, QEvent *event)
+bool SteppingControls::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == slider_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
@@ -180,11 +180,11 @@ bool StepThrough::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void StepThrough::show()
+void SteppingControls::show()
 {
     const StepCursor &cursor = *cursor_;
     const int position = cursor.position();
-    drawing_->setReadings(cursor.point().state, cursor.point().written);
+    drawing_->setReadings(cursor.moment().state, cursor.moment().written);
     caption_->setText(cursor.hasEvent()
                           ? tr("Step %1 of %2: %3").arg(position).arg(count() - 1).arg(captionOf())
                           : QString());
@@ -207,12 +207,12 @@ void StepThrough::show()
     emit stepShown(cursor.step());
 }
 
-QString StepThrough::captionOf() const
+QString SteppingControls::captionOf() const
 {
-    const StepPoint &point = cursor_->point();
-    if (point.written.isEmpty())
+    const Moment &moment = cursor_->moment();
+    if (moment.written.isEmpty())
         return tr("before the event");
     if (cursor_->step() < 0)
-        return tr("the user changes %1").arg(point.written);
+        return tr("the user changes %1").arg(moment.written);
     return traceLine(cursor_->event().steps.at(cursor_->step())).text();
 }

@@ -1,4 +1,4 @@
-#include "recorder/steppoints.h"
+#include "recorder/moments.h"
 
 #include "form/menue.h"
 
@@ -17,13 +17,13 @@ QString changedControl(const ViewState &from, const ViewState &to)
     return {};
 }
 
-QList<StepPoint> stepPoints(const ChainEvent &event)
+QList<Moment> momentsOf(const ChainEvent &event)
 {
-    QList<StepPoint> points{StepPoint{event.before, {}, -1}};
+    QList<Moment> moments{Moment{event.before, {}, -1}};
     if (!event.steps.isEmpty()) {
         const ViewState &acted = event.steps.first().state;
         if (const QString control = changedControl(event.before, acted); !control.isEmpty())
-            points << StepPoint{acted, control, -1};
+            moments << Moment{acted, control, -1};
     }
     for (int i = 0; i < event.steps.size(); ++i) {
         const ChainStep &step = event.steps.at(i);
@@ -32,7 +32,7 @@ QList<StepPoint> stepPoints(const ChainEvent &event)
         const QString written = step.type == ChainStep::Type::RecordChange
                                     ? QStringLiteral("ValueRecord")
                                     : step.control;
-        points << StepPoint{step.state, written, i};
+        moments << Moment{step.state, written, i};
     }
-    return points;
+    return moments;
 }

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-struct StepPoint {
+struct Moment {
     ViewState state; // the readings at that moment
     QString written; // just written: "EdBit", "RaGrType", "CkBoxBlau", "ValueRecord", ...;
                      // empty before the event
@@ -16,7 +16,7 @@ struct StepPoint {
                      // user's change
 };
 
-QList<StepPoint> stepPoints(const ChainEvent &event);
+QList<Moment> momentsOf(const ChainEvent &event);
 
 // The control whose reading differs between from and to, the first found of
 // EdBit, RaGrType, RaGrBoolean and the colour boxes; empty when none does.
