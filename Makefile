@@ -6,12 +6,17 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test clean format test-asan bench soak
+.PHONY: all deps program-deps configure build run test clean format test-asan bench soak
 
 all: build
 
+# packages.txt: the list "program" builds and runs the program, "checks" adds
+# what the tests, manual pages, packaging checks and benchmarks need.
+program-deps:
+	@tools/install-deps.sh packages.txt program
+
 deps:
-	@tools/install-deps.sh packages.txt
+	@tools/install-deps.sh packages.txt program checks
 
 configure: deps
 	cmake --preset $(PRESET)
@@ -19,9 +24,10 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-# Only what the program needs: the tests, tools and benchmarks wait for
-# `make test` and `make bench`.
-run: configure
+# Only what the program needs, installed and built: the tests, tools and
+# benchmarks wait for `make test` and `make bench`.
+run: program-deps
+	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target varianter
 	$(BUILD_DIR)/src/varianter
 

@@ -1,11 +1,17 @@
 #!/bin/sh
-# Installs the Debian packages listed in the given file that are not yet installed:
-# with apt-get as root, through sudo otherwise; if neither is possible, prints the
-# one command that would do it and fails.
+# Installs the Debian packages of the named lists in the given file that are
+# not yet installed: with apt-get as root, through sudo otherwise; if neither is
+# possible, prints the one command that would do it and fails.
+# Usage: install-deps.sh FILE LIST...   (a list starts with a line "[name]")
 set -eu
-list=${1:-packages.txt}
+file=$1
+shift
+wanted=" $* "
 missing=""
-for pkg in $(grep -v '^[[:space:]]*#' "$list"); do
+for pkg in $(awk -v wanted="$wanted" '
+    /^[[:space:]]*(#|$)/ { next }
+    /^\[/ { name = substr($0, 2, index($0, "]") - 2); next }
+    index(wanted, " " name " ") { print $1 }' "$file"); do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     case "$status" in
     *" installed") ;;
