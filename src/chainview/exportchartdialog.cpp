@@ -61,6 +61,8 @@ ExportChartDialog::ExportChartDialog(const QSize &shown, QWidget *parent)
     shown_->setToolTip(tr("The chart as this window shows it, and nothing around it"));
     mark_->setToolTip(tr("Marks the step the chain view shows, as the chart does here"));
     format_->setWordWrap(true);
+    // Room for a path in the home folder, in the dialog's font at any zoom.
+    name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 40);
 
     auto *fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(name_);
