@@ -61,6 +61,24 @@ QColor onTop(const QColor &fill)
                                                                             : QColor(Qt::white);
 }
 
+// The part of a convex polygon on one side of the vertical line at x: the
+// left side where keepLeft. Qt's polygon intersection would do as well, at a
+// hundred times the cost for every bar of every chart shown.
+QPolygonF cutAt(const QPolygonF &polygon, double x, bool keepLeft)
+{
+    const auto inside = [&](const QPointF &p) { return keepLeft ? p.x() <= x : p.x() >= x; };
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF &a = polygon.at(i);
+        const QPointF &b = polygon.at((i + 1) % polygon.size());
+        if (inside(a))
+            kept << a;
+        if (inside(a) != inside(b))
+            kept << a + (b - a) * ((x - a.x()) / (b.x() - a.x()));
+    }
+    return kept;
+}
+
 // The pattern as stripes cut to rect, filled: it ends at the rectangle's
 // edges on every paint device and in every program that shows an SVG file,
 // where a clip would not reach the file (QSvgGenerator writes none).
@@ -84,11 +102,13 @@ QPainterPath hatching(const QRectF &rect, Qt::BrushStyle pattern, double gap)
         const bool rising = pattern == Qt::BDiagPattern;
         const double from = rising ? rect.bottom() : rect.top();
         const double to = rising ? rect.top() : rect.bottom();
-        const QPolygonF box(rect);
         for (double x = rect.left() - h; x < rect.right() + half; x += gap) {
+            // From the rectangle's bottom edge to its top one: cut at its sides.
             const QPolygonF stripe{QPointF(x - half, from), QPointF(x + half, from),
                                    QPointF(x + h + half, to), QPointF(x + h - half, to)};
-            stripes.addPolygon(stripe.intersected(box));
+            const QPolygonF inside = cutAt(cutAt(stripe, rect.left(), false), rect.right(), true);
+            if (!inside.isEmpty())
+                stripes.addPolygon(inside);
         }
     }
     return stripes;
