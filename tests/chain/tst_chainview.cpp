@@ -1107,13 +1107,16 @@ void ChainViewTest::exportWritesTheChosenChart()
     QFETCH(bool, mark);
 
     QVERIFY(open());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(name);
+    // Before the first event there is no chart to export.
+    QCOMPARE(view_->saveChart(file), QStringLiteral("no event is selected"));
+    QVERIFY(!QFile::exists(file));
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     auto *steps = view_->findChild<SteppingControls *>();
     steps->showStep(steps->cursor().event().steps.size() / 2);
     QSize shown; // the chart's size while the dialog asks
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(name);
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
     bool asked = false;
