@@ -119,9 +119,9 @@ void paintBarShape(QPainter &painter, const QRectF &rect, Handler handler, const
 {
     const QColor fill = handlerColour(handler, palette);
     painter.fillRect(rect, fill);
-    QColor pattern = onTop(fill);
-    pattern.setAlphaF(0.55f);
-    painter.fillPath(hatching, pattern);
+    // Mixed here rather than drawn translucent: the same on every device, in
+    // programs that show an SVG file without its opacity too.
+    painter.fillPath(hatching, mixedColour(fill, onTop(fill), 0.55));
 }
 
 // The marks of the kinds of column, for the strip under the bars and the legend.
@@ -353,8 +353,9 @@ void ChartPicture::paint(QPainter &painter, int currentStep, const QRectF &expos
     const int current = layout_.columnAtOrBefore(currentStep);
     if (current >= 0) {
         const QColor cursor = chartCursorColour(palette_);
-        QColor band = cursor;
-        band.setAlphaF(0.18f);
+        // Under everything else of the column, so mixed with the background
+        // as a translucent band would be.
+        const QColor band = mixedColour(palette_.color(QPalette::Window), cursor, 0.18);
         const QRectF rect = columnRect(current);
         painter.fillRect(rect, band);
         painter.setPen(QPen(cursor, std::max(2.0, line_ / 8)));
