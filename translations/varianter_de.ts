@@ -123,14 +123,6 @@
         <translation>der Name muss auf .svg oder .png enden</translation>
     </message>
     <message>
-        <source>Export the chart of the selected event</source>
-        <translation>Das Diagramm des gewählten Ereignisses exportieren</translation>
-    </message>
-    <message>
-        <source>SVG pictures (*.svg);;PNG pictures (*.png)</source>
-        <translation>SVG-Bilder (*.svg);;PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
         <source>The chart is not exported: %1</source>
         <translation>Das Diagramm ist nicht exportiert: %1</translation>
     </message>
@@ -189,6 +181,10 @@
     <message>
         <source>The script %1 has ended: every step is done.</source>
         <translation>Das Skript %1 ist zu Ende: jeder Schritt ist ausgeführt.</translation>
+    </message>
+    <message>
+        <source>no event is selected</source>
+        <translation>kein Ereignis ist gewählt</translation>
     </message>
 </context>
 <context>
@@ -374,6 +370,85 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     </message>
 </context>
 <context>
+    <name>ExportChartDialog</name>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Slide, %1 × %2</source>
+        <translation>&amp;Folie, %1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;As shown, %1 × %2</source>
+        <translation>Wie an&amp;gezeigt, %1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the step shown</source>
+        <translation>Gezeigten Schritt &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Choose the file in a file dialog</source>
+        <translation>Die Datei in einem Dateidialog wählen</translation>
+    </message>
+    <message>
+        <source>The chart fitted and centred on a slide, its labels at least %1 pixels high</source>
+        <translation>Das Diagramm eingepasst und mittig auf einer Folie, seine Beschriftungen mindestens %1 Pixel hoch</translation>
+    </message>
+    <message>
+        <source>The chart as this window shows it, and nothing around it</source>
+        <translation>Das Diagramm, wie dieses Fenster es zeigt, und nichts darum herum</translation>
+    </message>
+    <message>
+        <source>Marks the step the chain view shows, as the chart does here</source>
+        <translation>Markiert den Schritt, den die Kettenansicht zeigt, wie das Diagramm hier</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Export the chart of the selected event</source>
+        <translation>Das Diagramm des gewählten Ereignisses exportieren</translation>
+    </message>
+    <message>
+        <source>The name&apos;s extension picks the format: .svg or .png.</source>
+        <translation>Die Endung des Namens wählt das Format: .svg oder .png.</translation>
+    </message>
+    <message>
+        <source>The name must end in .svg or .png.</source>
+        <translation>Der Name muss auf .svg oder .png enden.</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -551,10 +626,23 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>--chart braucht einen Dateinamen mit der Endung .svg oder .png, nicht &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>--size and --mark go with --chart</source>
+        <translation>--size und --mark gehören zu --chart</translation>
+    </message>
+    <message>
+        <source>--size is slide or shown, not &apos;%1&apos;</source>
+        <translation>--size ist slide oder shown, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--mark needs a step: a whole number from 0, or end; not &apos;%1&apos;</source>
+        <translation>--mark braucht einen Schritt: eine ganze Zahl ab 0 oder end; nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>Usage: varianter-trace [--quiet] [--predict] EVENT...
        varianter-trace [--quiet] [--predict] --file SCRIPT
        varianter-trace [--quiet] &lt; SCRIPT
-       varianter-trace --chart FILE [--quiet] [--predict] EVENT...
+       varianter-trace --chart FILE [--size slide|shown] [--mark STEP]
+                       [--quiet] [--predict] EVENT...
        varianter-trace --explore [--quiet] [--dot FILE]
 
 Runs user events on the real varianter Record window, offscreen, and prints
@@ -588,13 +676,21 @@ Options:
   --predict       before each event, ask what the text will become (read
                   from standard input; an empty line is no guess, &quot;&quot; is the
                   empty text) and give the score at the end
-  --chart FILE    draw the chart of the handler runs of each event, with its
-                  trace beside it, into FILE: SVG or PNG by its extension
-                  (.svg, .png). With one event in the script, FILE itself;
-                  with more, one file per event, numbered as the trace
-                  numbers the steps: blau.svg becomes blau-1.svg,
-                  blau-2.svg, ... (reset draws nothing). Each file is
-                  replaced once it is complete
+  --chart FILE    draw the chart of the handler runs of each event, under a
+                  line that names the event, into FILE: SVG or PNG by its
+                  extension (.svg, .png). With one event as an argument,
+                  FILE itself; with more, or with events from a script
+                  (read as it runs, however many), one file per event,
+                  numbered as the trace numbers the steps: blau.svg becomes
+                  blau-1.svg, blau-2.svg, ... (reset draws nothing). Each
+                  file is replaced once it is complete
+  --size SIZE     with --chart: slide, a 1920x1080 picture with the chart
+                  fitted and centred and its labels 24 pixels high or more;
+                  or shown (the default), the chart as the chain view
+                  shows it, cropped to it, the PNG at twice that size
+  --mark STEP     with --chart: mark a step of each event as the chain view
+                  counts them (&quot;Step 3 of 31&quot;; 0 is before the event), or
+                  end; a step past an event&apos;s last marks its end
   -f, --file SCRIPT
                   read the events from SCRIPT (&quot;-&quot;: standard input)
   --explore       walk every state reachable from the start state under all
@@ -614,7 +710,7 @@ Examples:
   varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
-  varianter-trace --chart blau.svg &apos;tick blau&apos;
+  varianter-trace --chart blau.png --size slide --mark end &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 
@@ -633,7 +729,8 @@ created, or a handler fails (the line names the event).
         <translation>Aufruf: varianter-trace [--quiet] [--predict] EREIGNIS...
         varianter-trace [--quiet] [--predict] --file SKRIPT
         varianter-trace [--quiet] &lt; SKRIPT
-        varianter-trace --chart DATEI [--quiet] [--predict] EREIGNIS...
+        varianter-trace --chart DATEI [--size slide|shown] [--mark SCHRITT]
+                        [--quiet] [--predict] EREIGNIS...
         varianter-trace --explore [--quiet] [--dot DATEI]
 
 Führt Benutzerereignisse im echten Fenster von varianter Record aus, ohne
@@ -674,13 +771,24 @@ Optionen:
                   Standardeingabe gelesen; eine leere Zeile ist keine
                   Vermutung, &quot;&quot; ist der leere Text), und am Ende das Ergebnis
                   zeigen
-  --chart DATEI   das Diagramm der Handler-Läufe jedes Ereignisses, mit seinem
-                  Ablauf daneben, in DATEI zeichnen: SVG oder PNG nach der
-                  Endung (.svg, .png). Mit einem Ereignis im Skript DATEI
-                  selbst; mit mehreren eine Datei je Ereignis, nummeriert wie
-                  der Ablauf die Schritte zählt: aus blau.svg wird blau-1.svg,
+  --chart DATEI   das Diagramm der Handler-Läufe jedes Ereignisses, unter einer
+                  Zeile, die das Ereignis nennt, in DATEI zeichnen: SVG oder
+                  PNG nach der Endung (.svg, .png). Mit einem Ereignis als
+                  Argument DATEI selbst; mit mehreren oder mit Ereignissen aus
+                  einem Skript (das gelesen wird, während es läuft, wie viele
+                  es auch sind) eine Datei je Ereignis, nummeriert wie der
+                  Ablauf die Schritte zählt: aus blau.svg wird blau-1.svg,
                   blau-2.svg, ... (reset zeichnet nichts). Jede Datei wird
                   ersetzt, sobald sie fertig ist
+  --size GRÖSSE   mit --chart: slide, ein Bild von 1920x1080 mit dem Diagramm
+                  eingepasst und mittig und Beschriftungen von 24 Pixeln Höhe
+                  oder mehr; oder shown (die Vorgabe), das Diagramm, wie die
+                  Kettenansicht es zeigt, auf es zugeschnitten, das PNG in
+                  doppelter Größe
+  --mark SCHRITT  mit --chart: einen Schritt jedes Ereignisses markieren, wie
+                  die Kettenansicht sie zählt (&quot;Schritt 3 von 31&quot;; 0 ist vor
+                  dem Ereignis), oder end; ein Schritt nach dem letzten eines
+                  Ereignisses markiert sein Ende
   -f, --file SKRIPT
                   die Ereignisse aus SKRIPT lesen (&quot;-&quot;: Standardeingabe)
   --explore       jeden Zustand durchlaufen, den einzelne Ereignisse vom
@@ -701,7 +809,7 @@ Beispiele:
   varianter-trace &apos;click Blau&apos; &apos;tick lila&apos; &apos;key Tab&apos; &apos;key Space&apos;
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
-  varianter-trace --chart blau.svg &apos;tick blau&apos;
+  varianter-trace --chart blau.png --size slide --mark end &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 

@@ -3,6 +3,7 @@
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/exportchartdialog.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
@@ -459,28 +460,33 @@ void ChainView::undoReset()
     history_->setCurrentIndex(events_->index(eventCount() - 1));
 }
 
-QString ChainView::saveChart(const QString &fileName) const
+QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markStep) const
 {
     const int index = selectedEvent();
+    if (index < 0)
+        return tr("no event is selected");
     const std::optional<ChartFormat> format = chartFormatOf(fileName);
-    if (index < 0 || !format)
+    if (!format)
         return tr("the name must end in .svg or .png");
-    const QString heading =
+    ChartExport chart;
+    chart.heading =
         QStringLiteral("%1. %2").arg(events_->dropped() + index + 1).arg(events_->words(index));
-    return writeFile(fileName, chartFile(events_->event(index), heading, *format));
+    chart.size = size;
+    chart.shownIn = chart_->isVisible() ? chart_->size() : QSize();
+    if (markStep)
+        chart.markedStep = chart_->currentStep();
+    return writeFile(fileName, chartFile(events_->event(index), chart, *format));
 }
 
 void ChainView::exportChart()
 {
     if (selectedEvent() < 0)
         return;
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Export the chart of the selected event"),
-                                     QDir::home().filePath(QStringLiteral("chart.svg")),
-                                     tr("SVG pictures (*.svg);;PNG pictures (*.png)"));
-    if (fileName.isEmpty())
+    ExportChartDialog dialog(chart_->size(), this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const QString error = saveChart(fileName); !error.isEmpty())
+    if (const QString error = saveChart(dialog.fileName(), dialog.chartSize(), dialog.markStep());
+        !error.isEmpty())
         QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
 }
 

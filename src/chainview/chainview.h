@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chainview/eventhistory.h"
+#include "chart/chartexport.h"
 #include "form/viewstate.h"
 #include "recorder/chainevent.h"
 #include "recorder/chainrecorder.h"
@@ -63,10 +64,12 @@ public:
     // The step Next performs, by its index in the pending script; the
     // script's size once every step is done, -1 without a script.
     qsizetype nextScriptStep() const;
-    // The selected event's chart, with its trace beside it, as SVG or PNG by
-    // the file name's extension, with writeFile(): the one message for an
-    // error, or an empty string; the old file stays whole on an error.
-    QString saveChart(const QString &fileName) const;
+    // The selected event's chart as SVG or PNG by the file name's extension,
+    // on a slide or as its chart shows it here, with the step shown marked
+    // where markStep, with writeFile(): the one message for an error, or an
+    // empty string; the old file stays whole on an error.
+    QString saveChart(const QString &fileName, ChartSize size = ChartSize::Shown,
+                      bool markStep = false) const;
 
 public slots:
     // The main window back to its start state without running a handler; the

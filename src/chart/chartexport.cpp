@@ -1,15 +1,17 @@
 #include "chart/chartexport.h"
 
 #include "chart/chartpicture.h"
-#include "recorder/tracelines.h"
+#include "recorder/chartlayout.h"
+#include "util/printabletext.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -17,54 +19,134 @@ namespace
 
 // In pixels, so that the sizes are the same on every paint device whatever
 // resolution it claims.
-QFont inPixels(QFont font)
+QFont inPixels(QFont font, int pixels = 0)
 {
-    if (font.pixelSize() <= 0)
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    else if (font.pixelSize() <= 0)
         font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96 / 72)));
     return font;
 }
 
-// The chart and the text beside it, measured once for the size and the paint.
+QFont headingFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// The heading's line and the space around it.
+double headingHeight(const QFont &font)
+{
+    return 1.5 * QFontMetricsF(font).height();
+}
+
+// The heading and the chart under it, measured once for the size and the
+// paint, at scale 1, the chart made to fit into room where it is given.
 struct Sheet {
-    Sheet(const ChainEvent &event, const QString &heading, const QPalette &palette)
-        : picture(chartLayout(event), inPixels(QGuiApplication::font()), palette),
-          lines(traceText(heading, event).split(u'\n', Qt::SkipEmptyParts)),
-          mono(inPixels(QFontDatabase::systemFont(QFontDatabase::FixedFont)))
+    Sheet(const ChartLayout &layout, const QString &heading, const QFont &font, const QSize &room,
+          const QPalette &palette)
+        : chartTop(headingHeight(headingFont(font))),
+          chartLimit(room.isEmpty() ? QSizeF()
+                                    : QSizeF(room.width(), std::floor(room.height() - chartTop))),
+          picture(layout, font, palette, chartLimit), font(headingFont(font))
     {
-        const QFontMetricsF metrics(mono);
-        double width = 0;
-        for (const QString &line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        gap = metrics.height();
-        textSize = QSizeF(width + gap, (lines.size() + 1) * metrics.lineSpacing() + gap);
-        const QSizeF chart = picture.size();
-        size = QSize(static_cast<int>(std::ceil(chart.width() + textSize.width())),
-                     static_cast<int>(std::ceil(std::max(chart.height(), textSize.height()))));
+        const QFontMetricsF metrics(this->font);
+        margin = metrics.height() / 2;
+        size = QSizeF(picture.size().width(), chartTop + picture.size().height());
+        // One line, and nothing in it that an XML file may not hold.
+        text = metrics.elidedText(xmlSafeText(heading), Qt::ElideRight, size.width() - 2 * margin);
     }
 
-    void paint(QPainter &painter, const QPalette &palette) const
+    void paint(QPainter &painter, std::optional<int> markedStep, const QPalette &palette) const
     {
-        painter.fillRect(QRect(QPoint(0, 0), size), palette.color(QPalette::Window));
-        picture.paint(painter, stepEndOfAll);
-        painter.setFont(mono);
+        painter.save();
+        painter.setFont(font);
         painter.setPen(palette.color(QPalette::WindowText));
-        const QFontMetricsF metrics(mono);
-        double y = gap / 2 + metrics.ascent();
-        const double x = picture.size().width();
-        for (const QString &line : lines) {
-            painter.drawText(QPointF(x, y), line);
-            y += metrics.lineSpacing();
+        painter.drawText(QPointF(margin, margin + QFontMetricsF(font).ascent()), text);
+        painter.translate(0, chartTop);
+        picture.paint(painter, markedStep.value_or(beforeEveryColumn));
+        painter.restore();
+    }
+
+    static constexpr int beforeEveryColumn = -1;
+    double chartTop = 0;
+    QSizeF chartLimit;
+    ChartPicture picture;
+    QFont font;
+    double margin = 0;
+    QSizeF size;
+    QString text;
+};
+
+double scaleToFit(const QSizeF &own, const QSize &room)
+{
+    return std::min(room.width() / own.width(), room.height() / own.height());
+}
+
+QSize roundedUp(const QSizeF &size)
+{
+    return QSize(static_cast<int>(std::ceil(size.width())),
+                 static_cast<int>(std::ceil(size.height())));
+}
+
+struct Placed {
+    ChartPlacement placement;
+    QTransform sheet; // from the sheet's coordinates into the picture
+};
+
+Placed placed(const ChartLayout &layout, const ChartExport &options)
+{
+    const QFont font = inPixels(QGuiApplication::font());
+    Placed placed;
+    ChartPlacement &placement = placed.placement;
+    if (options.size == ChartSize::Shown) {
+        placement.pixelsPerUnit = 2; // for a sharp projection
+        placement.font = font;
+        const Sheet sheet(layout, options.heading, font, {}, slidePalette());
+        const double scale =
+            options.shownIn.isEmpty() ? 1 : scaleToFit(sheet.size, options.shownIn);
+        placement.size = roundedUp(sheet.size * scale);
+        placed.sheet = QTransform::fromScale(scale, scale);
+        placement.chart = QTransform::fromTranslate(0, sheet.chartTop) * placed.sheet;
+        return placed;
+    }
+
+    // The largest labels, up to twice the least, whose chart fits with its
+    // columns narrowed where they must be, to a mark's width at the least;
+    // the least labels where none does, with the columns narrower and the
+    // rows lower still.
+    const auto roomy = [&](int pixels) {
+        const Sheet sheet(layout, options.heading, inPixels(font, pixels), slideSize,
+                          slidePalette());
+        const ChartPicture &picture = sheet.picture;
+        return sheet.size.width() <= slideSize.width() &&
+               sheet.size.height() <= slideSize.height() &&
+               picture.columnWidth() >= 0.8 * picture.lineHeight() &&
+               picture.rowHeight() >= 2 * picture.lineHeight();
+    };
+    int pixels = slideLabelPixels;
+    for (int low = slideLabelPixels + 1, high = 2 * slideLabelPixels; low <= high;) {
+        const int middle = (low + high) / 2;
+        if (roomy(middle)) {
+            pixels = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
         }
     }
-
-    static constexpr int stepEndOfAll = -1; // a slide marks no step
-    ChartPicture picture;
-    QStringList lines;
-    QFont mono;
-    double gap = 0;
-    QSizeF textSize;
-    QSize size;
-};
+    placement.font = inPixels(font, pixels);
+    const Sheet sheet(layout, options.heading, placement.font, slideSize, slidePalette());
+    placement.chartLimit = sheet.chartLimit;
+    // A chart too large even so is made smaller: the one case of smaller labels.
+    const double scale = std::min(1.0, scaleToFit(sheet.size, slideSize));
+    placement.size = slideSize;
+    placed.sheet =
+        QTransform::fromTranslate((slideSize.width() - sheet.size.width() * scale) / 2,
+                                  (slideSize.height() - sheet.size.height() * scale) / 2);
+    placed.sheet.scale(scale, scale);
+    placement.chart = QTransform::fromTranslate(0, sheet.chartTop) * placed.sheet;
+    return placed;
+}
 
 } // namespace
 
@@ -86,36 +168,52 @@ QPalette slidePalette()
     return palette;
 }
 
-QSize chartFileSize(const ChainEvent &event, const QString &heading)
+ChartPlacement chartPlacement(const ChainEvent &event, const ChartExport &options)
 {
-    return Sheet(event, heading, slidePalette()).size;
+    return placed(chartLayout(event), options).placement;
 }
 
-QByteArray chartFile(const ChainEvent &event, const QString &heading, ChartFormat format,
+QByteArray chartFile(const ChainEvent &event, const ChartExport &options, ChartFormat format,
                      const QPalette &palette)
 {
-    const Sheet sheet(event, heading, palette);
+    const ChartLayout layout = chartLayout(event);
+    const Placed at = placed(layout, options);
+    const ChartPlacement &placement = at.placement;
+    const Sheet sheet(layout, options.heading, placement.font,
+                      options.size == ChartSize::Slide ? slideSize : QSize(), palette);
+    const auto paint = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), placement.size), palette.color(QPalette::Window));
+        painter.setTransform(at.sheet);
+        sheet.paint(painter, options.markedStep, palette);
+    };
+
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == ChartFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(sheet.size);
-        svg.setViewBox(QRect(QPoint(0, 0), sheet.size));
-        svg.setResolution(96); // the pixels of the fonts, so the size in mm is right
-        svg.setTitle(heading);
+        svg.setSize(placement.size);
+        svg.setViewBox(QRect(QPoint(0, 0), placement.size));
+        svg.setResolution(chartDotsPerInch);
+        // The generator writes these two as they are, as markup.
+        svg.setTitle(xmlSafeText(options.heading).toHtmlEscaped());
         svg.setDescription(
-            QCoreApplication::translate("ChartPicture", "The handler runs of one event"));
+            QCoreApplication::translate("ChartPicture", "The handler runs of one event")
+                .toHtmlEscaped());
         QPainter painter(&svg);
-        sheet.paint(painter, palette);
+        paint(painter);
         painter.end();
         return bytes;
     }
-    QImage image(sheet.size * chartPngScale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(chartPngScale);
+    QImage image(placement.size * placement.pixelsPerUnit, QImage::Format_RGB32);
+    image.setDevicePixelRatio(placement.pixelsPerUnit);
+    const int dotsPerMeter =
+        static_cast<int>(std::lround(chartDotsPerInch * placement.pixelsPerUnit / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&image);
-    sheet.paint(painter, palette);
+    paint(painter);
     painter.end();
     image.save(&buffer, "PNG");
     return bytes;

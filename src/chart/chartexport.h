@@ -1,13 +1,17 @@
-// An event's chart for a slide or a handout: the chart with the chain as text
-// beside it, as the bytes of an SVG or a PNG file.
+// An event's chart for a slide or a handout: the chart alone under a heading
+// that names the event, cropped to what it shows, as the bytes of an SVG or a
+// PNG file.
 #pragma once
 
 #include "recorder/chainevent.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QPalette>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <optional>
 
 enum class ChartFormat { Svg, Png };
@@ -18,12 +22,41 @@ std::optional<ChartFormat> chartFormatOf(const QString &fileName);
 // Black on white, whatever the desk's colours: what a slide shows.
 QPalette slidePalette();
 
-// The PNG has twice the pixels of the SVG's size, for a sharp projection.
-inline constexpr int chartPngScale = 2;
+enum class ChartSize {
+    // A picture of slideSize with the chart fitted and centred, its labels
+    // slideLabelPixels high or more wherever the chart fits at that size.
+    Slide,
+    // The chart fitted into a given size as the chain view shows it, or at
+    // its own size, and nothing around it.
+    Shown,
+};
 
-// The size of the picture in SVG units: the chart, then the lines of the trace
-// under heading ("3. tick blau"), beside it.
-QSize chartFileSize(const ChainEvent &event, const QString &heading);
+inline constexpr QSize slideSize(1920, 1080);
+inline constexpr int slideLabelPixels = 24;
+// The resolution both formats declare: a slide program places a slide picture
+// at 254 × 143 mm, which the 16:9 slides of the common programs take whole.
+inline constexpr int chartDotsPerInch = 192;
 
-QByteArray chartFile(const ChainEvent &event, const QString &heading, ChartFormat format,
+struct ChartExport {
+    QString heading; // above the chart and the SVG's title: "3. tick blau"
+    ChartSize size = ChartSize::Shown;
+    QSize shownIn; // for Shown: the size the chart is fitted into; empty: its own size
+    std::optional<int> markedStep; // marked as the current step: an index into ChainEvent::steps
+};
+
+// Where the chart lands in the exported picture, in the SVG's units.
+struct ChartPlacement {
+    QSize size;            // of the picture
+    int pixelsPerUnit = 1; // of the PNG: twice the SVG's size where it is not a slide
+    QFont font;            // the chart's and the heading's, in pixels, before the scale
+    QSizeF chartLimit;     // the chart's columns and rows made to fit this; empty: as they are
+    QTransform chart;      // from ChartPicture's coordinates into the picture
+
+    // How high the labels come out in the PNG: the font's pixel size there.
+    double labelPixels() const { return font.pixelSize() * chart.m22() * pixelsPerUnit; }
+};
+
+ChartPlacement chartPlacement(const ChainEvent &event, const ChartExport &options);
+
+QByteArray chartFile(const ChainEvent &event, const ChartExport &options, ChartFormat format,
                      const QPalette &palette = slidePalette());

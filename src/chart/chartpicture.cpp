@@ -61,51 +61,67 @@ QColor onTop(const QColor &fill)
                                                                             : QColor(Qt::white);
 }
 
-// The pattern drawn as lines, so that it looks alike on every paint device
-// (the SVG generator knows no pattern brushes).
-void paintPattern(QPainter &painter, const QRectF &rect, Qt::BrushStyle pattern, double gap)
+// The part of a convex polygon on one side of the vertical line at x: the
+// left side where keepLeft. Qt's polygon intersection would do as well, at a
+// hundred times the cost for every bar of every chart shown.
+QPolygonF cutAt(const QPolygonF &polygon, double x, bool keepLeft)
 {
-    if (pattern == Qt::NoBrush || pattern == Qt::SolidPattern)
-        return;
-    QPainterPath lines;
-    const bool horizontal = pattern == Qt::HorPattern || pattern == Qt::CrossPattern;
-    const bool vertical = pattern == Qt::VerPattern || pattern == Qt::CrossPattern;
-    if (horizontal) {
-        for (double y = rect.top() + gap / 2; y < rect.bottom(); y += gap) {
-            lines.moveTo(rect.left(), y);
-            lines.lineTo(rect.right(), y);
-        }
+    const auto inside = [&](const QPointF &p) { return keepLeft ? p.x() <= x : p.x() >= x; };
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF &a = polygon.at(i);
+        const QPointF &b = polygon.at((i + 1) % polygon.size());
+        if (inside(a))
+            kept << a;
+        if (inside(a) != inside(b))
+            kept << a + (b - a) * ((x - a.x()) / (b.x() - a.x()));
     }
-    if (vertical) {
-        for (double x = rect.left() + gap / 2; x < rect.right(); x += gap) {
-            lines.moveTo(x, rect.top());
-            lines.lineTo(x, rect.bottom());
-        }
+    return kept;
+}
+
+// The pattern as stripes cut to rect, filled: it ends at the rectangle's
+// edges on every paint device and in every program that shows an SVG file,
+// where a clip would not reach the file (QSvgGenerator writes none).
+QPainterPath hatching(const QRectF &rect, Qt::BrushStyle pattern, double gap)
+{
+    QPainterPath stripes;
+    stripes.setFillRule(Qt::WindingFill); // where stripes cross, painted once
+    const double width = std::max(1.0, gap / 4);
+    if (pattern == Qt::HorPattern || pattern == Qt::CrossPattern) {
+        for (double y = rect.top() + gap / 2; y < rect.bottom(); y += gap)
+            stripes.addRect(QRectF(rect.left(), y - width / 2, rect.width(), width) & rect);
+    }
+    if (pattern == Qt::VerPattern || pattern == Qt::CrossPattern) {
+        for (double x = rect.left() + gap / 2; x < rect.right(); x += gap)
+            stripes.addRect(QRectF(x - width / 2, rect.top(), width, rect.height()) & rect);
     }
     if (pattern == Qt::BDiagPattern || pattern == Qt::FDiagPattern) {
+        // Lines at 45 degrees: a stripe is width / sin 45° wide along a row.
         const double h = rect.height();
-        for (double x = rect.left() - h; x < rect.right(); x += gap) {
-            const bool rising = pattern == Qt::BDiagPattern;
-            lines.moveTo(x, rising ? rect.bottom() : rect.top());
-            lines.lineTo(x + h, rising ? rect.top() : rect.bottom());
+        const double half = width / std::sqrt(2.0);
+        const bool rising = pattern == Qt::BDiagPattern;
+        const double from = rising ? rect.bottom() : rect.top();
+        const double to = rising ? rect.top() : rect.bottom();
+        for (double x = rect.left() - h; x < rect.right() + half; x += gap) {
+            // From the rectangle's bottom edge to its top one: cut at its sides.
+            const QPolygonF stripe{QPointF(x - half, from), QPointF(x + half, from),
+                                   QPointF(x + h + half, to), QPointF(x + h - half, to)};
+            const QPolygonF inside = cutAt(cutAt(stripe, rect.left(), false), rect.right(), true);
+            if (!inside.isEmpty())
+                stripes.addPolygon(inside);
         }
     }
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.strokePath(lines, QPen(painter.brush().color(), std::max(1.0, gap / 4)));
-    painter.restore();
+    return stripes;
 }
 
 void paintBarShape(QPainter &painter, const QRectF &rect, Handler handler, const QPalette &palette,
-                   double gap)
+                   const QPainterPath &hatching)
 {
     const QColor fill = handlerColour(handler, palette);
     painter.fillRect(rect, fill);
-    QColor pattern = onTop(fill);
-    pattern.setAlphaF(0.55f);
-    painter.setBrush(pattern);
-    paintPattern(painter, rect, handlerPattern(handler), gap);
-    painter.setBrush(Qt::NoBrush);
+    // Mixed here rather than drawn translucent: the same on every device, in
+    // programs that show an SVG file without its opacity too.
+    painter.fillPath(hatching, mixedColour(fill, onTop(fill), 0.55));
 }
 
 // The marks of the kinds of column, for the strip under the bars and the legend.
@@ -223,7 +239,8 @@ QColor chartCursorColour(const QPalette &palette)
     return standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::Window));
 }
 
-ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette)
+ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette,
+                           const QSizeF &limit)
     : layout_(layout), font_(font), palette_(palette)
 {
     const QFontMetricsF metrics(font_);
@@ -245,8 +262,21 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
         }
         column_ = std::max(column_, std::min(5 * line_, wanted / std::max(1, room)));
     }
+    const auto columns = static_cast<double>(layout_.columns.size());
+    // Narrowed to a 64th of a pixel, so that the sum stays within the limit.
+    const auto within = [](double room, double count) {
+        return std::floor(room / count * 64) / 64;
+    };
+    if (limit.width() > 0 && columns > 0 && left_ + columns * column_ + margin > limit.width())
+        column_ = std::max(line_ * minColumnLines, within(limit.width() - left_ - margin, columns));
+    const int legendLines =
+        static_cast<int>(std::max<qsizetype>(handlersShown(layout_).size(), markKeys().size()));
+    const double depths = std::max(1, layout_.depths);
+    const double belowRows = 2 * line_ + legendLines * line_ * 1.2 + margin;
+    if (limit.height() > 0 && top_ + depths * row_ + belowRows > limit.height())
+        row_ = std::max(line_ * minRowLines, within(limit.height() - top_ - belowRows, depths));
 
-    marks_ = top_ + std::max(1, layout_.depths) * row_;
+    marks_ = top_ + depths * row_;
     legend_ = marks_ + 2 * line_;
     double legendWidth = 0;
     for (const MarkKey &key : markKeys())
@@ -255,12 +285,10 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
     for (const Handler handler : allHandlers)
         handlersWidth = std::max(handlersWidth,
                                  textLineWidth(QString::fromLatin1(handlerName(handler)), font_));
-    const int legendLines =
-        static_cast<int>(std::max<qsizetype>(handlersShown(layout_).size(), markKeys().size()));
-    const double width = std::max({left_ + static_cast<double>(layout_.columns.size()) * column_,
-                                   margin + textLineWidth(boundsText(layout_), font_),
-                                   margin + 5.5 * line_ + handlersWidth + legendWidth}) +
-                         margin;
+    const double width =
+        std::max({left_ + columns * column_, margin + textLineWidth(boundsText(layout_), font_),
+                  margin + 5.5 * line_ + handlersWidth + legendWidth}) +
+        margin;
     size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
 
     // Elided once: the picture is painted again for every step shown.
@@ -271,6 +299,7 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
         labels_ << (textLineWidth(label, font_) <= room
                         ? label
                         : metrics.elidedText(label, Qt::ElideRight, room));
+        hatching_ << hatching(barRect(i), handlerPattern(layout_.bars.at(i).handler), line_ / 3);
     }
 }
 
@@ -289,7 +318,7 @@ QRectF ChartPicture::barRect(int bar) const
     const ChartBar &b = layout_.bars.at(bar);
     const double top = rowTop(b.depth) + line_;
     return QRectF(left_ + b.firstColumn * column_ + 1, top,
-                  (b.lastColumn - b.firstColumn + 1) * column_ - 2, 0.8 * line_);
+                  (b.lastColumn - b.firstColumn + 1) * column_ - 2, row_ - 1.2 * line_);
 }
 
 double ChartPicture::labelRoom(int bar) const
@@ -324,8 +353,9 @@ void ChartPicture::paint(QPainter &painter, int currentStep, const QRectF &expos
     const int current = layout_.columnAtOrBefore(currentStep);
     if (current >= 0) {
         const QColor cursor = chartCursorColour(palette_);
-        QColor band = cursor;
-        band.setAlphaF(0.18f);
+        // Under everything else of the column, so mixed with the background
+        // as a translucent band would be.
+        const QColor band = mixedColour(palette_.color(QPalette::Window), cursor, 0.18);
         const QRectF rect = columnRect(current);
         painter.fillRect(rect, band);
         painter.setPen(QPen(cursor, std::max(2.0, line_ / 8)));
@@ -370,7 +400,7 @@ void ChartPicture::paintBars(QPainter &painter, const QRectF &shown) const
         const QRectF label(rect.left(), rect.top() - line_, labelRoom(i), line_);
         if (!shown.intersects(rect.united(label)))
             continue;
-        paintBarShape(painter, rect, bar.handler, palette_, line_ / 3);
+        paintBarShape(painter, rect, bar.handler, palette_, hatching_.at(i));
         painter.setPen(text);
         drawTextLine(painter, label, Qt::AlignLeft | Qt::AlignBottom, labels_.at(i));
     }
@@ -384,7 +414,7 @@ void ChartPicture::paintMarks(QPainter &painter, const QRectF &shown) const
         if (rect.right() < shown.left() || rect.left() > shown.right())
             continue;
         paintMark(painter, layout_.columns.at(i), QPointF(rect.center().x(), marks_ + line_ * 0.9),
-                  line_ * 0.8, colour);
+                  std::min(line_ * 0.8, column_), colour);
     }
 }
 
@@ -400,8 +430,9 @@ void ChartPicture::paintLegend(QPainter &painter, const QRectF &shown) const
     const QFontMetricsF metrics(font_);
     for (const Handler handler : handlersShown(layout_)) {
         const QString name = QString::fromLatin1(handlerName(handler));
-        paintBarShape(painter, QRectF(margin, y + line_ * 0.15, 2 * line_, line_ * 0.7), handler,
-                      palette_, line_ / 3);
+        const QRectF swatch(margin, y + line_ * 0.15, 2 * line_, line_ * 0.7);
+        paintBarShape(painter, swatch, handler, palette_,
+                      hatching(swatch, handlerPattern(handler), line_ / 3));
         painter.setPen(text);
         drawTextLine(painter, QRectF(margin + 2.5 * line_, y, size_.width(), line_),
                      Qt::AlignLeft | Qt::AlignVCenter, name);

@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPalette>
 #include <QRectF>
 #include <QSizeF>
@@ -33,9 +34,19 @@ QColor chartCursorColour(const QPalette &palette);
 class ChartPicture
 {
 public:
-    ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette);
+    // Where the chart would be wider or higher than limit (a side of 0 sets
+    // none), its columns are narrowed to fit, down to minColumnLines of the
+    // font's line height, and its rows lowered, down to minRowLines.
+    ChartPicture(const ChartLayout &layout, const QFont &font, const QPalette &palette,
+                 const QSizeF &limit = {});
+
+    static constexpr double minColumnLines = 0.4;
+    static constexpr double minRowLines = 1.6;
 
     QSizeF size() const { return size_; }
+    double columnWidth() const { return column_; }
+    double rowHeight() const { return row_; }
+    double lineHeight() const { return line_; }
     // Paints at (0, 0) in size(), on the palette's window colour, the column of
     // currentStep (see ChartLayout::columnAtOrBefore) marked. Where exposed is
     // given, only what reaches into it: a wide chart scrolls.
@@ -67,7 +78,8 @@ private:
     double marks_ = 0;  // top of the strip of column marks
     double legend_ = 0; // top of the legend
     QSizeF size_;
-    QStringList labels_; // the bars' labels, elided to their room
+    QStringList labels_;           // the bars' labels, elided to their room
+    QList<QPainterPath> hatching_; // the bars' patterns, cut to their bars
 };
 
 // The chart of an event onto any painter, in size ChartPicture::size().

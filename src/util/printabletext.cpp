@@ -1,6 +1,7 @@
 #include "util/printabletext.h"
 
 #include <QChar>
+#include <limits>
 
 namespace
 {
@@ -35,6 +36,13 @@ bool shownAsItself(char32_t c)
     default:
         return true;
     }
+}
+
+// What the Char production of XML 1.0 allows.
+bool allowedInXml(char32_t c)
+{
+    return c == U'\t' || c == U'\n' || c == U'\r' || (c >= 0x20 && c <= 0xd7ff) ||
+           (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
 }
 
 } // namespace
@@ -72,4 +80,25 @@ qsizetype characterCount(QStringView text)
         ++count;
     }
     return count;
+}
+
+QString xmlSafeText(QStringView text)
+{
+    const QString printable = printableText(text, std::numeric_limits<qsizetype>::max());
+    QString safe;
+    safe.reserve(printable.size());
+    for (qsizetype i = 0; i < printable.size(); ++i) {
+        const qsizetype start = i;
+        char32_t c = printable[i].unicode();
+        if (printable[i].isHighSurrogate() && i + 1 < printable.size() &&
+            printable[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(printable[i], printable[i + 1]);
+            ++i;
+        }
+        if (allowedInXml(c))
+            safe += QStringView(printable).sliced(start, i + 1 - start);
+        else
+            safe += escaped(c);
+    }
+    return safe;
 }

@@ -12,6 +12,12 @@
 // there and ends with "…".
 QString printableText(QStringView text, qsizetype maxCharacters = 40);
 
+// text whole as printableText() shows it, with the characters XML 1.0 does not
+// allow at all (U+FFFE, U+FFFF, besides the control characters and surrogates
+// printableText() escapes already) escaped the same way: safe inside any XML
+// file, and the same for the eye as the event list.
+QString xmlSafeText(QStringView text);
+
 // The number of characters in text, where a character outside the basic plane
 // (a surrogate pair) counts once.
 qsizetype characterCount(QStringView text);

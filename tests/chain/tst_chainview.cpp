@@ -10,6 +10,7 @@
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/exportchartdialog.h"
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -163,7 +165,8 @@ private slots:
     void theFocusedRowIsMarked();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
-    void exportWritesAParsableSvg();
+    void exportWritesTheChosenChart_data();
+    void exportWritesTheChosenChart();
 
     void guessFirstHidesTheChainUntilChecked_data();
     void guessFirstHidesTheChainUntilChecked();
@@ -1083,33 +1086,92 @@ void ChainViewTest::stepOverAndOutLandWhereTheChainSays()
     QCOMPARE(cursor.position(), out);
 }
 
-void ChainViewTest::exportWritesAParsableSvg()
+void ChainViewTest::exportWritesTheChosenChart_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("slide");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("SVG as shown") << "blau.svg" << false << false;
+    QTest::newRow("SVG slide, the step marked") << "blau.svg" << true << true;
+    QTest::newRow("PNG slide") << "blau.png" << true << false;
+    QTest::newRow("PNG as shown, the step marked") << "blau.png" << false << true;
+}
+
+// Ctrl+E asks for the name, the size and the mark, by keys alone, then writes
+// by the name's extension: an SVG any XML reader takes, a PNG of a slide or of
+// the chart's size here, the step shown marked where asked.
+void ChainViewTest::exportWritesTheChosenChart()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, slide);
+    QFETCH(bool, mark);
+
     QVERIFY(open());
-    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("blau.svg"));
-    // Ctrl+E asks for the name, then writes by its extension.
+    const QString file = dir.filePath(name);
+    // Before the first event there is no chart to export.
+    QCOMPARE(view_->saveChart(file), QStringLiteral("no event is selected"));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<SteppingControls *>();
+    steps->showStep(steps->cursor().event().steps.size() / 2);
+    QSize shown; // the chart's size while the dialog asks
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
+    bool asked = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(qobject_cast<ExportChartDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<ExportChartDialog *>(QApplication::activeModalWidget());
+        const auto unanswered = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject(); // after a failure
+        });
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("exportFileName"));
+        QTRY_COMPARE(QApplication::focusWidget(), fileName); // the keys go there first
+        shown = part<ChartView>("chart")->size();
+        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fileName, file);
+        // An access key clicks a little later.
+        QTest::keyClick(dialog, slide ? Qt::Key_S : Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(dialog->chartSize(), slide ? ChartSize::Slide : ChartSize::Shown);
+        if (dialog->markStep() != mark)
+            QTest::keyClick(dialog, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(dialog->markStep(), mark);
+        asked = true;
+        QTest::keyClick(fileName, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
     });
     QTest::keyClick(view_, Qt::Key_E, Qt::ControlModifier);
-    QFile svg(file);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&svg);
-    int texts = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
-            ++texts;
+    QVERIFY(asked);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    // The pointer above the marked column, in the slide's highlight colour.
+    const QByteArray pointer = QColor(0x30, 0x8c, 0xc6).name().toLatin1();
+    if (name.endsWith(QLatin1String(".svg"))) {
+        QXmlStreamReader xml(bytes);
+        int texts = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                ++texts;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(texts > 0);
+        QCOMPARE(bytes.contains(pointer), mark);
+        QCOMPARE(bytes.contains("viewBox=\"0 0 1920 1080\""), slide);
+    } else {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        if (slide) {
+            QCOMPARE(image.size(), QSize(1920, 1080));
+        } else { // twice the chart here, fitted into it
+            QVERIFY(image.width() <= 2 * shown.width() + 1);
+            QVERIFY(image.height() <= 2 * shown.height() + 1);
+            QVERIFY(image.width() >= 2 * shown.width() - 2 ||
+                    image.height() >= 2 * shown.height() - 2);
+        }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(texts > 0);
 
     // A folder that cannot be written: an error, nothing left behind.
     QVERIFY(!view_->saveChart(dir.filePath(QStringLiteral("no/such/blau.svg"))).isEmpty());

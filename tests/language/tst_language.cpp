@@ -4,6 +4,7 @@
 // stay as they are in every language.
 
 #include "chainview/chainview.h"
+#include "chainview/exportchartdialog.h"
 #include "controls/edit.h"
 #include "form/menue.h"
 #include "shell/translations.h"
@@ -232,34 +233,42 @@ void LanguageTest::chainViewFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("exportTitle");
 
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
-                            << "Kette der Ereignisse — varianter Record";
-    QTest::newRow("C") << QLocale::c() << "Chain of events — varianter Record";
+                            << "Kette der Ereignisse — varianter Record"
+                            << "Diagramm exportieren";
+    QTest::newRow("C") << QLocale::c() << "Chain of events — varianter Record"
+                       << "Export the chart";
 }
 
 void LanguageTest::chainViewFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, title);
+    QFETCH(QString, exportTitle);
 
     installTranslations(locale, {QStringLiteral(TRANSLATIONS_DIR)});
     const auto window = openWindow();
     QVERIFY(window);
     const ChainView view(*window);
     QCOMPARE(view.windowTitle(), title);
+    const ExportChartDialog exportDialog(QSize(800, 300));
+    QCOMPARE(exportDialog.windowTitle(), exportTitle);
 
-    // Each access key once in the window, so that no slip hits Reset.
-    QStringList keys;
-    for (const QString &text : windowTexts(view)) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!key.isEmpty())
-            keys << key.toString();
+    // Each access key once in each window, so that no slip hits Reset.
+    for (const QWidget *shown : std::initializer_list<const QWidget *>{&view, &exportDialog}) {
+        QStringList keys;
+        for (const QString &text : windowTexts(*shown)) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty())
+                keys << key.toString();
+        }
+        QVERIFY(keys.size() >= (shown == &view ? 12 : 6));
+        QStringList unique = keys;
+        unique.removeDuplicates();
+        QVERIFY2(keys.size() == unique.size(), qPrintable(keys.join(u' ')));
     }
-    QVERIFY(keys.size() >= 12);
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    QCOMPARE(keys.size(), unique.size());
 }
 
 void LanguageTest::contextMenuFollowsTheLocale_data()

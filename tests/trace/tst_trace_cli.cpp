@@ -64,6 +64,8 @@ private slots:
     void longScriptRunsInFlatMemory();
     void fatalWarningIsShownBeforeTheAbort();
     void chartDrawsEveryRun();
+    void chartOptionsChooseSizeMarkAndName_data();
+    void chartOptionsChooseSizeMarkAndName();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
 };
@@ -170,6 +172,21 @@ void TraceCliTest::badInputStopsWithOneLine_data()
         << "--chart needs a file name ending in .svg or .png, not 'blau.pdf'";
     bad("chart with explore", {"--explore", "--chart", "map.svg"})
         << "--chart goes with events, not with --explore";
+    bad("chart size of no known kind", {"--chart", "blau.svg", "--size", "big", "tick blau"})
+        << "--size is slide or shown, not 'big'";
+    bad("mark that is no step", {"--chart", "blau.svg", "--mark", "x", "tick blau"})
+        << "--mark needs a step: a whole number from 0, or end; not 'x'";
+    bad("negative mark", {"--chart", "blau.svg", "--mark", "-1", "tick blau"})
+        << "--mark needs a step: a whole number from 0, or end; not '-1'";
+    bad("fractional mark", {"--chart", "blau.svg", "--mark=1.5", "tick blau"})
+        << "--mark needs a step: a whole number from 0, or end; not '1.5'";
+    bad("size without chart", {"--size", "slide", "tick blau"})
+        << "--size and --mark go with --chart";
+    bad("mark without chart", {"--mark", "3", "tick blau"}) << "--size and --mark go with --chart";
+    // An option's value is no event: the bad event is the third argument.
+    bad("event after a chart's file", {"--chart", "blau.svg", "clik"})
+        << "argument 3, column 1: unknown event 'clik' (expected one of: edit click tick untick "
+           "toggle key reset)";
     bad("empty file name after =", {"--file="}) << "--file needs a file name, not an empty one";
     bad("empty dot file name", {"--dot", ""}) << "--dot needs a file name, not an empty one";
     bad("explore with events", {"--explore", "edit 1"})
@@ -470,6 +487,78 @@ void TraceCliTest::chartDrawsEveryRun()
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("blau-3.png"))));
     const QImage image(dir.filePath(QStringLiteral("blau-1.png")));
     QCOMPARE(image.size(), viewBox.size() * 2);
+}
+
+void TraceCliTest::chartOptionsChooseSizeMarkAndName_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // with the file's name in a folder of its own
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("files"); // written
+    QTest::addColumn<int>("marked");        // the step's mark in the SVG: 1, 0 none, -1 a PNG
+    QTest::addColumn<QSize>("size");        // of the PNG; empty: the chart's own, twice
+
+    const QSize slide(1920, 1080);
+    QTest::newRow("slide") << QStringList{"--chart", "blau.png", "--size", "slide", "tick blau"}
+                           << QByteArray() << QStringList{"blau.png"} << -1 << slide;
+    QTest::newRow("slide, with = and in capitals")
+        << QStringList{"--size=Slide", "--chart=blau.png", "tick blau"} << QByteArray()
+        << QStringList{"blau.png"} << -1 << slide;
+    QTest::newRow("shown, the default")
+        << QStringList{"--chart", "blau.png", "--size", "shown", "tick blau"} << QByteArray()
+        << QStringList{"blau.png"} << -1 << QSize();
+    QTest::newRow("no mark") << QStringList{"--chart", "blau.svg", "tick blau"} << QByteArray()
+                             << QStringList{"blau.svg"} << 0 << QSize();
+    QTest::newRow("mark a step") << QStringList{"--chart", "blau.svg", "--mark", "3", "tick blau"}
+                                 << QByteArray() << QStringList{"blau.svg"} << 1 << QSize();
+    QTest::newRow("mark the end") << QStringList{"--mark", "end", "--chart", "blau.svg",
+                                                 "tick blau"}
+                                  << QByteArray() << QStringList{"blau.svg"} << 1 << QSize();
+    QTest::newRow("mark 0, before the event: nothing")
+        << QStringList{"--chart", "blau.svg", "--mark", "0", "tick blau"} << QByteArray()
+        << QStringList{"blau.svg"} << 0 << QSize();
+    // A script is read as it runs: its events are numbered however many.
+    QTest::newRow("one event from a script")
+        << QStringList{"--chart", "blau.svg", "--file", "-"} << QByteArray("tick blau\n")
+        << QStringList{"blau-1.svg"} << 0 << QSize();
+    QTest::newRow("events as arguments")
+        << QStringList{"--chart", "blau.png", "--size", "slide", "tick blau", "reset", "edit 1"}
+        << QByteArray() << QStringList{"blau-1.png", "blau-3.png"} << -1 << slide;
+}
+
+void TraceCliTest::chartOptionsChooseSizeMarkAndName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, files);
+    QFETCH(int, marked);
+    QFETCH(QSize, size);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (QString &argument : arguments) {
+        for (const QString &name : {QStringLiteral("blau.svg"), QStringLiteral("blau.png")})
+            argument.replace(name, dir.filePath(name));
+    }
+    const TraceRun run = runTrace(arguments, input);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.toolLines(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+    for (const QString &file : files) {
+        QFile picture(dir.filePath(file));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray bytes = picture.readAll();
+        if (marked < 0) {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QVERIFY(!image.isNull());
+            if (size.isValid())
+                QCOMPARE(image.size(), size);
+            else // tick blau's chart alone, wide and low
+                QVERIFY(image.width() > 2 * image.height() && image.height() < 1080);
+        } else {
+            // The pointer above the marked column, in the slide's highlight colour.
+            QCOMPARE(bytes.contains("#308cc6"), marked == 1);
+        }
+    }
 }
 
 void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile_data()

@@ -7,6 +7,8 @@
 #include "driver/eventsets.h"
 #include "driver/statemap.h"
 #include "form/menue.h"
+#include "recorder/chartlayout.h"
+#include "recorder/moments.h"
 #include "replay/inputevents.h"
 #include "replay/linereader.h"
 #include "replay/script.h"
@@ -243,6 +245,14 @@ QString chartFileName(const QString &fileName, int number, bool numbered)
     return fileName.left(dot) + u'-' + QString::number(number) + fileName.mid(dot);
 }
 
+// The index into the event's steps of the step the chain view calls number
+// ("Step 3 of 31"); a number past its last step is the end of the event.
+int chartStep(const ChainEvent &event, int number)
+{
+    const QList<Moment> moments = momentsOf(event);
+    return number < moments.size() - 1 ? moments.at(number).step : stepEnd(event);
+}
+
 void run(const Options &options, const StandardStreams &streams, QTextStream &out,
          ApplicationObject &application)
 {
@@ -301,8 +311,11 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         runOptions.onEvent = [&options, &out, format, numbered = script || events > 1](
                                  int number, const QString &heading, const ChainEvent &event) {
             out.flush(); // the trace so far, before a failure's message
+            ChartExport chart{heading, options.chartSize, {}, {}};
+            if (options.chartMark)
+                chart.markedStep = chartStep(event, *options.chartMark);
             const QString error = writeFile(chartFileName(options.chartFile, number, numbered),
-                                            chartFile(event, heading, format));
+                                            chartFile(event, chart, format));
             if (!error.isEmpty())
                 throw ToolFailure{ToolFailure::Failed, error};
         };

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace
 {
@@ -20,9 +21,9 @@ namespace
 
 // The 1-based places of the arguments that are no options, in order: every
 // argument after "--", and before it those that do not start with "-" and "-"
-// itself. Only a command line with events is asked, and there no option takes
-// a value.
-QList<int> eventPositions(const QStringList &arguments)
+// itself, leaving out the value that follows an option of valued ("--chart
+// blau.svg").
+QList<int> eventPositions(const QStringList &arguments, const QStringList &valued)
 {
     QList<int> positions;
     bool optionsEnded = false;
@@ -32,8 +33,32 @@ QList<int> eventPositions(const QStringList &arguments)
             optionsEnded = true;
         else if (optionsEnded || !arg.startsWith(u'-') || arg == QLatin1String("-"))
             positions << i + 1;
+        else if (valued.contains(arg))
+            ++i;
     }
     return positions;
+}
+
+std::optional<ChartSize> chartSizeOf(const QString &value)
+{
+    if (value.compare(QLatin1String("slide"), Qt::CaseInsensitive) == 0)
+        return ChartSize::Slide;
+    if (value.compare(QLatin1String("shown"), Qt::CaseInsensitive) == 0)
+        return ChartSize::Shown;
+    return std::nullopt;
+}
+
+// A step to mark: "end", or a whole number from 0.
+std::optional<int> markedStep(const QString &value)
+{
+    if (value.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+        return chartMarkEnd;
+    const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    bool ok = false;
+    const int step = value.toInt(&ok);
+    return digits && ok ? std::optional<int>(step) : std::nullopt;
 }
 
 // "--quite" or "-x" as it was written, from the name Qt gives.
@@ -56,7 +81,18 @@ Options parseOptions(const QStringList &arguments)
     const QCommandLineOption file({QStringLiteral("f"), QStringLiteral("file")}, QString(),
                                   QStringLiteral("SCRIPT"));
     const QCommandLineOption chart(QStringLiteral("chart"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, version, quiet, predict, explore, dot, file, chart});
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("SIZE"));
+    const QCommandLineOption mark(QStringLiteral("mark"), QString(), QStringLiteral("STEP"));
+    const QList<QCommandLineOption> all{help, version, quiet, predict, explore,
+                                        dot,  file,    chart, size,    mark};
+    parser.addOptions(all);
+    QStringList valued;
+    for (const QCommandLineOption &option : all) {
+        if (!option.valueName().isEmpty()) {
+            for (const QString &name : option.names())
+                valued << optionAsWritten(name);
+        }
+    }
 
     Options options;
     // Qt takes the first argument for the program's name.
@@ -77,8 +113,11 @@ Options parseOptions(const QStringList &arguments)
     options.dotFile = parser.value(dot);
     options.scriptFile = parser.value(file);
     options.chartFile = parser.value(chart);
+    options.chartSize = chartSizeOf(parser.value(size)).value_or(ChartSize::Shown);
+    if (parser.isSet(mark))
+        options.chartMark = markedStep(parser.value(mark));
     const QStringList events = parser.positionalArguments();
-    const QList<int> positions = eventPositions(arguments);
+    const QList<int> positions = eventPositions(arguments, valued);
     for (qsizetype i = 0; i < events.size(); ++i)
         options.events << Options::Event{events.at(i), int(positions.value(i))};
 
@@ -96,6 +135,14 @@ Options parseOptions(const QStringList &arguments)
     else if (parser.isSet(chart) && !chartFormatOf(options.chartFile))
         options.error = Words::tr("--chart needs a file name ending in .svg or .png, not '%1'")
                             .arg(printableText(options.chartFile));
+    else if ((parser.isSet(size) || parser.isSet(mark)) && !parser.isSet(chart))
+        options.error = Words::tr("--size and --mark go with --chart");
+    else if (parser.isSet(size) && !chartSizeOf(parser.value(size)))
+        options.error =
+            Words::tr("--size is slide or shown, not '%1'").arg(printableText(parser.value(size)));
+    else if (parser.isSet(mark) && !markedStep(parser.value(mark)))
+        options.error = Words::tr("--mark needs a step: a whole number from 0, or end; not '%1'")
+                            .arg(printableText(parser.value(mark)));
     else if (options.explore && options.predict)
         options.error = Words::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
@@ -114,7 +161,8 @@ QString usageText()
         "Usage: varianter-trace [--quiet] [--predict] EVENT...\n"
         "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
         "       varianter-trace [--quiet] < SCRIPT\n"
-        "       varianter-trace --chart FILE [--quiet] [--predict] EVENT...\n"
+        "       varianter-trace --chart FILE [--size slide|shown] [--mark STEP]\n"
+        "                       [--quiet] [--predict] EVENT...\n"
         "       varianter-trace --explore [--quiet] [--dot FILE]\n"
         "\n"
         "Runs user events on the real varianter Record window, offscreen, and prints\n"
@@ -148,13 +196,21 @@ QString usageText()
         "  --predict       before each event, ask what the text will become (read\n"
         "                  from standard input; an empty line is no guess, \"\" is the\n"
         "                  empty text) and give the score at the end\n"
-        "  --chart FILE    draw the chart of the handler runs of each event, with its\n"
-        "                  trace beside it, into FILE: SVG or PNG by its extension\n"
-        "                  (.svg, .png). With one event in the script, FILE itself;\n"
-        "                  with more, one file per event, numbered as the trace\n"
-        "                  numbers the steps: blau.svg becomes blau-1.svg,\n"
-        "                  blau-2.svg, ... (reset draws nothing). Each file is\n"
-        "                  replaced once it is complete\n"
+        "  --chart FILE    draw the chart of the handler runs of each event, under a\n"
+        "                  line that names the event, into FILE: SVG or PNG by its\n"
+        "                  extension (.svg, .png). With one event as an argument,\n"
+        "                  FILE itself; with more, or with events from a script\n"
+        "                  (read as it runs, however many), one file per event,\n"
+        "                  numbered as the trace numbers the steps: blau.svg becomes\n"
+        "                  blau-1.svg, blau-2.svg, ... (reset draws nothing). Each\n"
+        "                  file is replaced once it is complete\n"
+        "  --size SIZE     with --chart: slide, a 1920x1080 picture with the chart\n"
+        "                  fitted and centred and its labels 24 pixels high or more;\n"
+        "                  or shown (the default), the chart as the chain view\n"
+        "                  shows it, cropped to it, the PNG at twice that size\n"
+        "  --mark STEP     with --chart: mark a step of each event as the chain view\n"
+        "                  counts them (\"Step 3 of 31\"; 0 is before the event), or\n"
+        "                  end; a step past an event's last marks its end\n"
         "  -f, --file SCRIPT\n"
         "                  read the events from SCRIPT (\"-\": standard input)\n"
         "  --explore       walk every state reachable from the start state under all\n"
@@ -174,7 +230,7 @@ QString usageText()
         "  varianter-trace 'click Blau' 'tick lila' 'key Tab' 'key Space'\n"
         "  printf 'edit 11\\nuntick rot\\nreset\\nclick True\\n' | varianter-trace --quiet\n"
         "  echo 1 | varianter-trace --predict 'edit 0101'\n"
-        "  varianter-trace --chart blau.svg 'tick blau'\n"
+        "  varianter-trace --chart blau.png --size slide --mark end 'tick blau'\n"
         "  varianter-trace --explore --quiet --dot states.dot\n"
         "  varianter-trace --dot - | dot -Tpng -o states.png\n"
         "\n"

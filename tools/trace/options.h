@@ -1,8 +1,12 @@
 // The command line of varianter-trace.
 #pragma once
 
+#include "chart/chartexport.h"
+
 #include <QString>
 #include <QStringList>
+#include <limits>
+#include <optional>
 
 struct Options {
     bool help = false;
@@ -13,6 +17,10 @@ struct Options {
     QString dotFile;    // write the state map here (implies explore)
     QString scriptFile; // read the script from here ("-": standard input)
     QString chartFile;  // draw the chart of each event into this SVG or PNG file
+    ChartSize chartSize = ChartSize::Shown;
+    // The step of each event to mark, as the chain view counts them (0 before
+    // the event); a step past an event's last marks its end, as chartMarkEnd does.
+    std::optional<int> chartMark;
     struct Event {
         QString text;
         int argument = 0; // 1-based position on the command line
@@ -21,6 +29,8 @@ struct Options {
 
     QString error; // non-empty: the command line is unusable
 };
+
+inline constexpr int chartMarkEnd = std::numeric_limits<int>::max();
 
 // arguments without the program name. Options may come anywhere; "--" ends
 // them, and "-" on its own is an argument.
