@@ -36,16 +36,16 @@ SteppingControls::SteppingControls(QWidget *parent)
     setAutoFillBackground(true);
     // Reachable from the keyboard, so a screen reader can read it again.
     caption_->setFocusPolicy(Qt::TabFocus);
-    back_->setAccessibleName(tr("Back one write"));
-    forward_->setAccessibleName(tr("Forward one write"));
+    back_->setAccessibleName(tr("Back one step"));
+    forward_->setAccessibleName(tr("Forward one step"));
     slider_->setAccessibleName(tr("Write shown"));
     play_->setAccessibleName(tr("Play the steps"));
     speed_->setAccessibleName(tr("Speed of playing"));
     speed_->addItems({tr("Slow"), tr("Normal"), tr("Fast")});
     speed_->setCurrentIndex(1);
     play_->setToolTip(tr("Walks the steps to the end of the event (Space on the slider)"));
-    over_->setToolTip(tr("To the write after the run this write sets off (F10)"));
-    out_->setToolTip(tr("To the write after the run around this step ends (Shift+F11)"));
+    over_->setToolTip(tr("To the step after the run this write sets off (F10)"));
+    out_->setToolTip(tr("To the step after the run around this step ends (Shift+F11)"));
     back_->setObjectName(QStringLiteral("back"));
     forward_->setObjectName(QStringLiteral("forward"));
     slider_->setObjectName(QStringLiteral("step"));
@@ -210,9 +210,11 @@ void SteppingControls::show()
 QString SteppingControls::captionOf() const
 {
     const Moment &moment = cursor_->moment();
-    if (moment.written.isEmpty())
+    if (moment.step < 0)
         return tr("before the event");
-    if (cursor_->step() < 0)
-        return tr("the user changes %1").arg(moment.written);
-    return traceLine(cursor_->event().steps.at(cursor_->step())).text();
+    const QString line = traceLine(cursor_->event().steps.at(moment.step)).text();
+    // The first step shows the user's change too.
+    return cursor_->position() == 1 && !moment.written.isEmpty()
+               ? tr("the user changes %1; %2").arg(moment.written, line)
+               : line;
 }

@@ -1,7 +1,7 @@
-// Walks one event a write at a time: Back, Forward and a slider move the step
-// cursor through its moments, Play walks them at a chosen speed, Step over and
-// Step out skip nested runs; a drawing shows the readings at the cursor with
-// the control just written marked, and a line says what the step was.
+// Walks one event a step at a time, a step for each column of its chart: Back,
+// Forward and a slider move the step cursor through its moments, Play walks
+// them at a chosen speed, Step over and Step out skip nested runs; a drawing shows the readings at
+// the cursor with the control just written marked, and a line says what the step was.
 #pragma once
 
 #include "recorder/chainevent.h"

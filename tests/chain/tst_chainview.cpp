@@ -140,7 +140,7 @@ private slots:
 
     void eventTextIsTheTrace_data();
     void eventTextIsTheTrace();
-    void stepsThroughAnEditOneWriteAtATime();
+    void stepsThroughAnEditOneStepAtATime();
     void resetBringsBackTheStartWithoutAHandler();
     void savedScriptReplaysToTheSameStates();
     void pastedControlCharactersReplay();
@@ -351,31 +351,45 @@ void ChainViewTest::eventTextIsTheTrace()
 }
 
 // From the start, "0101" ends as "1": each moment shows the readings and the
-// record as they stood, the control just written marked.
-void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
+// record as they stood, the control just written marked. Every column of the
+// chart is a step: a run's start and a setting that changed nothing show the
+// readings of the step before them.
+void ChainViewTest::stepsThroughAnEditOneStepAtATime()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
     const ViewState end = captureState(*window_);
     auto *steps = view_->findChild<SteppingControls *>();
     QVERIFY(steps);
-    QCOMPARE(steps->drawing().state(), end); // the last write is shown first
+    QCOMPARE(steps->drawing().state(), end); // the last step is shown first
+    const ChainEvent &chain = steps->cursor().event();
+    QCOMPARE(steps->count(), chartLayout(chain).columns.size() + 1);
 
     RunCounter counter;
     auto *back = part<QPushButton>("back");
     while (back->isEnabled())
         click(back);
     QStringList shown;
+    ViewState previous = steps->drawing().state();
+    int positions = 1;
     const auto note = [&] {
-        shown << steps->drawing().written() + QStringLiteral(": ") +
-                     steps->drawing().state().toString();
+        const int step = steps->cursor().step();
+        if (step <= 0 || chain.steps.at(step).isWrite()) {
+            shown << steps->drawing().written() + QStringLiteral(": ") +
+                         steps->drawing().state().toString();
+        } else {
+            QCOMPARE(steps->drawing().state(), previous);
+        }
+        previous = steps->drawing().state();
     };
     note();
     auto *forward = part<QPushButton>("forward");
     while (forward->isEnabled()) {
         click(forward);
         note();
+        ++positions;
     }
+    QCOMPARE(positions, steps->count());
 
     const QString record = QStringLiteral("ValueRecord: ");
     const QStringList expected{
@@ -404,7 +418,7 @@ void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
     QCOMPARE(counter.totalRuns(), 0);
     QCOMPARE(captureState(*window_), end);
 
-    // A row of the tree shows its moment: the last write at or before it.
+    // A row of the tree is its own step.
     auto *tree = part<QTreeWidget>("chainTree");
     const QList<QTreeWidgetItem *> rows = tree->findItems(
         QStringLiteral("sets RaGrType to none (-1)"), Qt::MatchExactly | Qt::MatchRecursive);
@@ -412,6 +426,16 @@ void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
     tree->setCurrentItem(rows.first());
     QCOMPARE(steps->drawing().written(), QStringLiteral("RaGrType"));
     QCOMPARE(steps->drawing().state().colour, -1);
+    // A setting that changed nothing too, counted as the chart counts it.
+    const QList<QTreeWidgetItem *> quiet = tree->findItems(
+        QStringLiteral("sets EdBit to \"0101\", no change"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(quiet.size(), 1);
+    tree->setCurrentItem(quiet.first());
+    QCOMPARE(steps->cursor().step(), EventTree::stepOfRow(quiet.first()));
+    QCOMPARE(steps->drawing().written(), QStringLiteral("EdBit"));
+    QCOMPARE(
+        steps->caption(),
+        QStringLiteral("Step 2 of %1: sets EdBit to \"0101\", no change").arg(steps->count() - 1));
 }
 
 void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
