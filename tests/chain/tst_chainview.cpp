@@ -1231,7 +1231,7 @@ void ChainViewTest::guessFirstHidesTheChainUntilChecked()
     if (wrong >= 0) {
         const char *labels[] = {"markText", "markBoolean", "markColour", "markTicked"};
         QAccessibleInterface *said =
-            QAccessible::queryAccessibleInterface(part<QLabel>(labels[wrong]));
+            QAccessible::queryAccessibleInterface(part<QWidget>(labels[wrong]));
         QCOMPARE(said->text(QAccessible::Name), mark);
     }
 
