@@ -68,9 +68,9 @@ QString placeText(const WindowPair &pair)
     const auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    return QStringLiteral("main %1, view %2, form %3")
-        .arg(text(pair.main), text(pair.companion))
-        .arg(pair.form);
+    return QStringLiteral("main %1, view %2, form %3%4")
+        .arg(text(pair.main), text(pair.companion), QString::number(pair.form),
+             pair.covers ? QStringLiteral(", over the main window") : QString());
 }
 
 } // namespace
@@ -120,11 +120,11 @@ void ChainLogicTest::bothOnEveryScreenAndZoom()
                       (available.width() - designed.width() - 8 >= least.width() ||
                        available.height() - designed.height() - 8 >= least.height());
     if (!room) {
-        QCOMPARE(pair.form, -1);
+        QVERIFY(pair.covers);
         QVERIFY(available.contains(pair.companion.topLeft())); // its title bar on the screen
         return;
     }
-    QVERIFY2(pair.form >= 0, qPrintable(placeText(pair)));
+    QVERIFY2(!pair.covers && pair.form >= 0, qPrintable(placeText(pair)));
     QVERIFY2(available.contains(pair.main) && available.contains(pair.companion),
              qPrintable(placeText(pair)));
     QVERIFY2(!pair.main.intersects(pair.companion), qPrintable(placeText(pair)));
