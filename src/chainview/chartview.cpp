@@ -111,6 +111,11 @@ int ChartView::fittedHeight(int width) const
     return static_cast<int>(std::ceil(size.height() * scale));
 }
 
+QRectF ChartView::pictureRect() const
+{
+    return {origin(), picture().size() * scale()};
+}
+
 QSize ChartView::sizeHint() const
 {
     const QSizeF size = picture().size() * (fitted() ? 1 : zoom_);

@@ -46,6 +46,8 @@ public:
 
     // How high the chart is drawn fitted into this width, with room enough.
     int fittedHeight(int width) const;
+    // Where the whole chart is drawn in the widget.
+    QRectF pictureRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

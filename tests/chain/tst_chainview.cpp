@@ -10,6 +10,8 @@
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/guesscover.h"
+#include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
@@ -52,6 +54,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -195,8 +198,9 @@ private:
     bool next(int count);
     // Sets the guess form to readings as a student does, by mouse and keys.
     void enterGuess(const ViewState &readings);
-    // Whether the parts that tell how an event ended are on the screen;
-    // QVERIFY fails where some are and some are not.
+    // Whether the parts that tell how an event ended are on the screen, on
+    // any page; QVERIFY fails where some are and some are not, and where the
+    // cover over the main window's readings does not go with their absence.
     bool chainShown() const;
     template <typename T> T *part(const char *name) const
     {
@@ -298,9 +302,27 @@ bool ChainViewTest::chainShown() const
                                  part<QWidget>("totals"),
                                  view_->findChild<SteppingControls *>(),
                                  view_->findChild<RecordPanel *>()};
-    const auto shown = std::count_if(parts.begin(), parts.end(),
-                                     [](const QWidget *part) { return part->isVisible(); });
+    // On whichever page they sit: each page is shown in turn.
+    auto *sections = part<QTabBar>("sections");
+    const int current = sections->currentIndex();
+    QSet<QWidget *> seen;
+    for (int page = 0; page < sections->count(); ++page) {
+        sections->setCurrentIndex(page);
+        for (QWidget *shown : parts) {
+            if (shown->isVisible())
+                seen.insert(shown);
+        }
+    }
+    sections->setCurrentIndex(current);
+    const auto shown = seen.size();
     [&] { QVERIFY(shown == 0 || shown == parts.size()); }();
+    // The main window's readings tell it too: covered while the chain is hidden.
+    const GuessCover &cover = view_->findChild<GuessFirst *>()->cover();
+    [&] {
+        QCOMPARE(cover.isVisible(), shown == 0);
+        if (shown == 0)
+            QVERIFY(cover.geometry().contains(window_->geometry()));
+    }();
     return shown == parts.size();
 }
 
@@ -961,28 +983,29 @@ void ChainViewTest::rowsReportTheirLevel()
     QCOMPARE(said, expected);
     QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
 
-    // Tab goes as one reads: the events, the guess (shown only with Guess
-    // first on), the stepping, the record, why, the chart, the tree, the
-    // totals, the note that stands for them while guessing, then the buttons
-    // with the switch, and last the script's.
+    // Tab goes as one reads, page by page (a hidden page's stops are
+    // skipped): on the stage the chart, the guess (shown only with Guess first
+    // on), the caption, why and the stepping, and the note that stands for
+    // them while guessing; the header's controls; the events with their
+    // buttons and the script's; the record, the tree and the totals.
     QStringList chain;
-    QWidget *widget = part<QAbstractItemView>("history");
+    QWidget *widget = part<QWidget>("chart");
     do {
         if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty())
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != part<QAbstractItemView>("history"));
+    } while (widget != part<QWidget>("chart"));
     QCOMPARE(
         chain,
-        (QStringList{"history",     "guessHeading", "guessText",    "guessFalse",   "guessTrue",
+        (QStringList{"chart",       "guessHeading", "guessText",    "guessFalse",   "guessTrue",
                      "guessRot",    "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour",
                      "guessBoxRot", "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",
                      "markText",    "markBoolean",  "markColour",   "markTicked",   "caption",
-                     "back",        "step",         "forward",      "play",         "speed",
-                     "stepOver",    "stepOut",      "kind",         "payload",      "readings",
-                     "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
-                     "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
-                     "save",        "openScript",   "next"}));
+                     "why",         "back",         "step",         "forward",      "play",
+                     "speed",       "stepOver",     "stepOut",      "hiddenChain",  "magnification",
+                     "guessFirst",  "present",      "history",      "reset",        "undoReset",
+                     "copy",        "exportChart",  "save",         "openScript",   "next",
+                     "kind",        "payload",      "readings",     "chainTree",    "totals"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
