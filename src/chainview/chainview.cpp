@@ -781,8 +781,8 @@ void ChainView::showDropped()
 {
     historyLabel_->setText(
         events_->dropped() == 0
-            ? tr("&Events since the start")
-            : tr("&Events from number %1 on; older ones are dropped").arg(events_->dropped() + 1));
+            ? tr("Events since the start")
+            : tr("Events from number %1 on; older ones are dropped").arg(events_->dropped() + 1));
 }
 
 void ChainView::showUndoReset()

@@ -45,7 +45,7 @@ SteppingControls::SteppingControls(QWidget *parent)
     caption_->setMinimumLines(2);
     back_->setAccessibleName(tr("Back one step"));
     forward_->setAccessibleName(tr("Forward one step"));
-    slider_->setAccessibleName(tr("Write shown"));
+    slider_->setAccessibleName(tr("Step shown"));
     play_->setAccessibleName(tr("Play the steps"));
     speed_->setAccessibleName(tr("Speed of playing"));
     speed_->addItems({tr("Slow"), tr("Normal"), tr("Fast")});
