@@ -489,10 +489,11 @@ void ChainView::setPresenting(bool on)
                 return std::abs(a * zoom - 2) < std::abs(b * zoom - 2);
             });
         setMagnification(std::max(1.0, *nearest));
-        showFullScreen();
-        // Where no window manager takes it to the whole screen.
+        // The whole screen also where no window manager makes it so; set
+        // later, a geometry would end the full-screen state.
         if (screen())
             setGeometry(screen()->geometry());
+        showFullScreen();
         activateWindow();
         // Filling the main window's screen, it hides the main window: nothing to cover.
         guess_->setMainWindowInSight(screen() != window_.screen());

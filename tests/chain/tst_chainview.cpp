@@ -32,6 +32,7 @@
 #include "support/desktoppalettes.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
+#include "util/colourcontrast.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 
@@ -164,6 +165,10 @@ private slots:
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
     void theFocusedRowIsMarked();
+    void everyNewStopShowsItsFocus_data();
+    void everyNewStopShowsItsFocus();
+    void eachPressStepsOnce();
+    void presentFillsTheScreenWithTheStage();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesAParsableSvg();
@@ -824,6 +829,15 @@ void ChainViewTest::everyPartShowsTheSameStep()
     QVERIFY(steps->count() > 2);
     QCOMPARE(cursor.position(), steps->count() - 1); // the end shown first
     QCOMPARE(steps->drawing().state(), after);
+    // One count of steps: a column of the chart, a stop of the slider and a
+    // row of the tree each, in the same order.
+    const int count = steps->count() - 1;
+    QCOMPARE(chart->layout().columns.size(), count);
+    QCOMPARE(part<QSlider>("step")->maximum(), count);
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        rows << *it;
+    QCOMPARE(rows.size(), count);
 
     RunCounter counter;
     for (int position = 0; position < steps->count(); ++position) {
@@ -844,6 +858,12 @@ void ChainViewTest::everyPartShowsTheSameStep()
         QCOMPARE(EventTree::stepOfRow(tree->currentItem()), step);
         QCOMPARE(tree->selectedItems().size(), step < 0 ? 0 : 1);
         QCOMPARE(chart->currentStep(), step);
+        if (position > 0) {
+            QCOMPARE(rows.indexOf(tree->currentItem()), position - 1);
+            QVERIFY2(chart->accessibleDescription().startsWith(
+                         QStringLiteral("Step %1 of %2: ").arg(position).arg(count)),
+                     qPrintable(chart->accessibleDescription()));
+        }
     }
     QCOMPARE(steps->drawing().state(), after);
     QCOMPARE(counter.totalRuns(), 0);
@@ -1062,6 +1082,147 @@ void ChainViewTest::theFocusedRowIsMarked()
     QVERIFY(plain.isValid() && !plain.intersects(marked));
     QVERIFY(colourAt({right, plain.center().y()}) != highlight);
     QVERIFY(colourAt({plain.left() + 1, plain.center().y()}) != text);
+}
+
+void ChainViewTest::everyNewStopShowsItsFocus_data()
+{
+    theFocusedRowIsMarked_data();
+}
+
+// Reached with Tab, each label that is a Tab stop and the chart draw a frame
+// of a colour that stands out from the window's by 3:1 at least, and none
+// without the focus; the Present button and the stage's size draw the
+// style's mark. In light and dark palettes alike.
+void ChainViewTest::everyNewStopShowsItsFocus()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    view_->setPalette(palette);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    const QColor window = palette.color(QPalette::Window);
+    auto *sections = part<QTabBar>("sections");
+    const auto reachedWithTab = [&](QWidget *stop) {
+        QWidget *before = stop->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() ||
+               !before->isEnabled())
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        return stop->hasFocus();
+    };
+    const auto pictures = [&](QWidget *stop) {
+        [&] { QVERIFY2(reachedWithTab(stop), qPrintable(stop->objectName())); }();
+        const QImage marked = stop->grab().toImage();
+        QTest::keyClick(stop, Qt::Key_Tab);
+        [&] { QVERIFY2(!stop->hasFocus(), qPrintable(stop->objectName())); }();
+        return std::pair(marked, stop->grab().toImage());
+    };
+
+    struct Stops {
+        int section;
+        QStringList drawn; // a frame of their own
+        QStringList styled;
+    };
+    const QList<Stops> all{{0, {"chart", "caption", "why"}, {"present"}},
+                           {2, {"kind", "payload", "readings", "totals"}, {}}};
+    for (const Stops &stops : all) {
+        sections->setCurrentIndex(stops.section);
+        for (const QString &name : stops.drawn) {
+            QWidget *stop = part<QWidget>(qPrintable(name));
+            const auto [marked, plain] = pictures(stop);
+            // The frame's left edge, half way down.
+            const QPoint edge(0, marked.height() / 2);
+            const QColor mark = marked.pixelColor(edge);
+            QVERIFY2(contrastRatio(mark, window) >= 3,
+                     qPrintable(name + QStringLiteral(": ") + mark.name()));
+            QVERIFY2(plain.pixelColor(edge) != mark, qPrintable(name));
+        }
+        for (const QString &name : stops.styled) {
+            QWidget *stop = part<QWidget>(qPrintable(name));
+            const auto [marked, plain] = pictures(stop);
+            QVERIFY2(marked != plain, qPrintable(name));
+        }
+    }
+    sections->setCurrentIndex(0);
+    view_->setPresenting(true);
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    const auto [marked, plain] = pictures(part<QWidget>("magnification"));
+    QVERIFY(marked != plain);
+    view_->setPresenting(false);
+}
+
+// Thirty quick presses of Alt+B are thirty steps back, where a button's
+// access key alone would lose those that come within a tenth of a second; a
+// key held down, its presses repeated by the keyboard, is one step (Alt+F)
+// or one step over (F10).
+void ChainViewTest::eachPressStepsOnce()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<SteppingControls *>();
+    const int last = steps->count() - 1;
+    QVERIFY(last > 40);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    part<QWidget>("chart")->setFocus();
+
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(steps->position(), last - 30);
+
+    const auto held = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyPress(focus, key, modifiers);
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(focus, true, key, modifiers, QString(), true);
+        QTest::keyRelease(focus, key, modifiers);
+    };
+    held(Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(steps->position(), last - 29);
+    const int from = steps->cursor().step();
+    held(Qt::Key_F10, Qt::NoModifier);
+    const int over = stepOver(steps->cursor().event(), from);
+    QCOMPARE(steps->cursor().step(), over >= stepEnd(steps->cursor().event()) ? -1 : over);
+}
+
+// F11 fills the screen with the stage alone, magnified, and a key held down
+// does not toggle it back and forth; F11 again brings back the view as it was.
+void ChainViewTest::presentFillsTheScreenWithTheStage()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    const QRect placed = view_->geometry();
+    const qreal size = part<QWidget>("why")->font().pointSizeF();
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_F11);
+    for (int i = 0; i < 3; ++i)
+        QTest::simulateEvent(focus, true, Qt::Key_F11, {}, QString(), true);
+    QTest::keyRelease(focus, Qt::Key_F11);
+    QVERIFY(view_->presenting());
+    QVERIFY(view_->windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(view_->geometry(), view_->screen()->geometry());
+    QVERIFY(part<QPushButton>("present")->isChecked());
+    QVERIFY(!part<QTabBar>("sections")->isVisible());
+    QVERIFY(view_->stage()->isVisible());
+    QVERIFY(!part<QWidget>("history")->isVisible());
+    QVERIFY(part<QWidget>("magnification")->isVisible());
+    QCOMPARE(view_->magnification(), 2.0); // as large as zoom 2 at zoom 1
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 2);
+    view_->setMagnification(3);
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 3);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QVERIFY(!view_->presenting());
+    QVERIFY(!(view_->windowState() & Qt::WindowFullScreen));
+    QTRY_COMPARE(view_->geometry(), placed);
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size);
+    QVERIFY(part<QTabBar>("sections")->isVisible());
+    QVERIFY(!part<QWidget>("magnification")->isVisible());
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
