@@ -193,7 +193,8 @@ QWidget *ChainView::buildStage()
 {
     auto *page = new QWidget(this);
     // The chart, with the note that stands for the chain while a guess is
-    // pending.
+    // pending and the guess, which takes the chart's place while it waits and
+    // stands above it once checked.
     auto *chartSide = new QWidget(page);
     chartArea_ = new ChartArea(chartSide);
     chartArea_->setObjectName(QStringLiteral("chartArea"));
@@ -202,9 +203,9 @@ QWidget *ChainView::buildStage()
     auto *chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(guess_->note());
+    chartLayout->addWidget(guess_->panel());
     chartLayout->addWidget(chartArea_, 1);
 
-    // The stepping, with the guess that takes its place while it waits.
     auto *steppingSide = new QWidget(page);
     steps_ = new SteppingControls(steppingSide);
     why_ = new WrappedLabel(steppingSide);
@@ -216,7 +217,6 @@ QWidget *ChainView::buildStage()
     steps_->placeBesideCaption(why_);
     auto *steppingLayout = new QVBoxLayout(steppingSide);
     steppingLayout->setContentsMargins(0, 0, 0, 0);
-    steppingLayout->addWidget(guess_->panel());
     steppingLayout->addWidget(steps_);
     steppingLayout->addStretch(1); // what room the chart leaves
 
@@ -394,13 +394,12 @@ void ChainView::connectParts()
 
 void ChainView::buildTabOrder()
 {
-    // Tab goes as one reads: on the stage the chart, the guess that stands
-    // for the stepping while it waits, the caption, why and the stepping, the
-    // note that stands for the chain while guessing; then the header's
-    // controls; then the events with their buttons and the script; then the
-    // record, the tree and the totals.
-    QList<QWidget *> order{chart_};
-    order << guess_->panel()->tabStops();
+    // Tab goes as one reads: on the stage the guess, the chart, the caption,
+    // why and the stepping, the note that stands for the chain while
+    // guessing; then the header's controls; then the events with their
+    // buttons and the script; then the record, the tree and the totals.
+    QList<QWidget *> order = guess_->panel()->tabStops();
+    order << chart_;
     order << steps_->tabStops();
     order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
     order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << openScript_ << next_;

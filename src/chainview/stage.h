@@ -18,8 +18,9 @@ class Stage : public QWidget
     Q_OBJECT
 
 public:
-    // chart: the chart's side, holding view (with what stands for it while a
-    // guess is pending); stepping: the stepping's side, holding steps.
+    // chart: the chart's side, holding view (with the guess and what stands
+    // for the chart while a guess is pending); stepping: the stepping's side,
+    // holding steps.
     Stage(QWidget *chart, ChartView *view, QWidget *stepping, SteppingControls *steps,
           QWidget *parent = nullptr);
 

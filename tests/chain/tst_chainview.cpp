@@ -1004,8 +1004,8 @@ void ChainViewTest::rowsReportTheirLevel()
     QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
 
     // Tab goes as one reads, page by page (a hidden page's stops are
-    // skipped): on the stage the chart, the guess (shown only with Guess first
-    // on), the caption, why and the stepping, and the note that stands for
+    // skipped): on the stage the guess (shown only with Guess first on), the
+    // chart, the caption, why and the stepping, and the note that stands for
     // them while guessing; the header's controls; the events with their
     // buttons and the script's; the record, the tree and the totals.
     QStringList chain;
@@ -1015,17 +1015,17 @@ void ChainViewTest::rowsReportTheirLevel()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != part<QWidget>("chart"));
-    QCOMPARE(
-        chain,
-        (QStringList{"chart",       "guessHeading", "guessText",    "guessFalse",   "guessTrue",
-                     "guessRot",    "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour",
-                     "guessBoxRot", "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",
-                     "markText",    "markBoolean",  "markColour",   "markTicked",   "caption",
-                     "why",         "back",         "step",         "forward",      "play",
-                     "speed",       "stepOver",     "stepOut",      "hiddenChain",  "magnification",
-                     "guessFirst",  "present",      "history",      "reset",        "undoReset",
-                     "copy",        "exportChart",  "save",         "openScript",   "next",
-                     "kind",        "payload",      "readings",     "chainTree",    "totals"}));
+    QCOMPARE(chain,
+             (QStringList{
+                 "chart",         "caption",       "why",          "back",         "step",
+                 "forward",       "play",          "speed",        "stepOver",     "stepOut",
+                 "hiddenChain",   "magnification", "guessFirst",   "present",      "history",
+                 "reset",         "undoReset",     "copy",         "exportChart",  "save",
+                 "openScript",    "next",          "kind",         "payload",      "readings",
+                 "chainTree",     "totals",        "guessHeading", "guessText",    "guessFalse",
+                 "guessTrue",     "guessRot",      "guessGelb",    "guessBlau",    "guessLila",
+                 "guessNoColour", "guessBoxRot",   "guessBoxGelb", "guessBoxBlau", "guessBoxLila",
+                 "checkGuess",    "markText",      "markBoolean",  "markColour",   "markTicked"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
