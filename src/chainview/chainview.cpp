@@ -205,6 +205,7 @@ QWidget *ChainView::buildStage()
     chartLayout->addWidget(guess_->note());
     chartLayout->addWidget(guess_->panel());
     chartLayout->addWidget(chartArea_, 1);
+    chartLayout->addStretch(); // at the top while the chart is hidden
 
     auto *steppingSide = new QWidget(page);
     steps_ = new SteppingControls(steppingSide);
