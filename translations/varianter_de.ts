@@ -43,10 +43,6 @@
         <translation>Kette der Ereignisse — varianter Record</translation>
     </message>
     <message>
-        <source>&amp;Events since the start</source>
-        <translation>&amp;Ereignisse seit dem Start</translation>
-    </message>
-    <message>
         <source>Events since the start</source>
         <translation>Ereignisse seit dem Start</translation>
     </message>
@@ -75,10 +71,6 @@
         <translation>Die vier Farbkästchen teilen sich einen Handler, CkBoxGelbClick: Ein Häkchen an irgendeinem Kästchen, auch an „blau“, setzen oder entfernen führt den Handler dieses Namens aus, und er liest alle vier Kästchen.</translation>
     </message>
     <message>
-        <source>Step through, one write at a time</source>
-        <translation>Schritt für Schritt, ein Schreibvorgang nach dem anderen</translation>
-    </message>
-    <message>
         <source>Save the events as a script</source>
         <translation>Die Ereignisse als Skript speichern</translation>
     </message>
@@ -97,10 +89,6 @@
     <message>
         <source>The events are not saved: %1</source>
         <translation>Die Ereignisse sind nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Events from number %1 on; older ones are dropped</source>
-        <translation>&amp;Ereignisse ab Nummer %1; ältere werden verworfen</translation>
     </message>
     <message>
         <source>E&amp;xport chart…</source>
@@ -185,6 +173,58 @@
     <message>
         <source>no event is selected</source>
         <translation>kein Ereignis ist gewählt</translation>
+    </message>
+    <message>
+        <source>St&amp;age</source>
+        <translation>&amp;Bühne</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Ereignisse</translation>
+    </message>
+    <message>
+        <source>Detai&amp;ls</source>
+        <translation>Einze&amp;lheiten</translation>
+    </message>
+    <message>
+        <source>The chart, the readings at the step and the stepping (Ctrl+1)</source>
+        <translation>Das Diagramm, die Lesarten beim Schritt und das schrittweise Durchgehen (Strg+1)</translation>
+    </message>
+    <message>
+        <source>The events since the start, Reset, Save and the script (Ctrl+2)</source>
+        <translation>Die Ereignisse seit dem Start, Zurücksetzen, Speichern und das Skript (Strg+2)</translation>
+    </message>
+    <message>
+        <source>The value record in words, the tree of runs, the totals (Ctrl+3)</source>
+        <translation>Der Wertdatensatz in Worten, der Baum der Läufe, die Summen (Strg+3)</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Gr&amp;öße:</translation>
+    </message>
+    <message>
+        <source>Size of the stage</source>
+        <translation>Größe der Bühne</translation>
+    </message>
+    <message>
+        <source>How large the stage is drawn for the class, on top of the zoom</source>
+        <translation>Wie groß die Bühne für die Klasse gezeichnet wird, zusätzlich zum Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>The stage alone, filling the screen, for the class (F11; F11 again returns)</source>
+        <translation>Die Bühne allein, bildschirmfüllend, für die Klasse (F11; F11 noch einmal kehrt zurück)</translation>
+    </message>
+    <message>
+        <source>Events from number %1 on; older ones are dropped</source>
+        <translation>Ereignisse ab Nummer %1; ältere werden verworfen</translation>
     </message>
 </context>
 <context>
@@ -464,6 +504,17 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     </message>
 </context>
 <context>
+    <name>GuessCover</name>
+    <message>
+        <source>The readings, hidden until the guess is checked</source>
+        <translation>Die Lesarten, verborgen, bis die Vermutung geprüft ist</translation>
+    </message>
+    <message>
+        <source>Guess first: the readings stay hidden until the guess is checked in the chain view.</source>
+        <translation>Erst vermuten: die Lesarten bleiben verborgen, bis die Vermutung in der Kettenansicht geprüft ist.</translation>
+    </message>
+</context>
+<context>
     <name>GuessFirst</name>
     <message>
         <source>&amp;Guess first</source>
@@ -478,12 +529,12 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>Ereignis %1</translation>
     </message>
     <message>
-        <source>The chain of &quot;%1. %2&quot; stays hidden until you check your guess.</source>
-        <translation>Die Kette von &quot;%1. %2&quot; bleibt verborgen, bis Sie Ihre Vermutung prüfen.</translation>
-    </message>
-    <message>
         <source>Hides the chain of each next event until you have guessed the readings it ends with</source>
         <translation>Verbirgt die Kette jedes nächsten Ereignisses, bis Sie die Lesarten vermutet haben, mit denen es endet</translation>
+    </message>
+    <message>
+        <source>The chain of &quot;%1&quot; stays hidden until you check your guess.</source>
+        <translation>Die Kette von &quot;%1&quot; bleibt verborgen, bis Sie Ihre Vermutung prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1010,14 +1061,6 @@ Ereignis).
 <context>
     <name>ScriptFile</name>
     <message>
-        <source>Events saved from the chain view of varianter Record, since the start or the last reset.</source>
-        <translation>Ereignisse aus der Kettenansicht von varianter Record, seit dem Start oder dem letzten Zurücksetzen.</translation>
-    </message>
-    <message>
-        <source>Replay them with: %1</source>
-        <translation>Wieder abspielen mit: %1</translation>
-    </message>
-    <message>
         <source>(event %1 ran no handler)</source>
         <translation>(Ereignis %1 führte keinen Handler aus)</translation>
     </message>
@@ -1032,6 +1075,14 @@ Ereignis).
     <message>
         <source>%1: more than %2 steps, the most a script holds</source>
         <translation>%1: mehr als %2 Schritte, mehr fasst ein Skript nicht</translation>
+    </message>
+    <message>
+        <source>Events saved from the chain view of varianter Record, since the start or the last reset: they start from the start state, as after Reset.</source>
+        <translation>Ereignisse aus der Kettenansicht von varianter Record, seit dem Start oder dem letzten Zurücksetzen: sie beginnen beim Startzustand, wie nach Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Replay them with: %1; step through them on the window with: %2</source>
+        <translation>Wieder abspielen mit: %1; Schritt für Schritt im Fenster mit: %2</translation>
     </message>
 </context>
 <context>
@@ -1157,28 +1208,12 @@ Ereignis).
         <translation>&amp;Vor</translation>
     </message>
     <message>
-        <source>Back one write</source>
-        <translation>Einen Schreibvorgang zurück</translation>
-    </message>
-    <message>
-        <source>Forward one write</source>
-        <translation>Einen Schreibvorgang vor</translation>
-    </message>
-    <message>
-        <source>Write shown</source>
-        <translation>Gezeigter Schreibvorgang</translation>
-    </message>
-    <message>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
     </message>
     <message>
         <source>before the event</source>
         <translation>vor dem Ereignis</translation>
-    </message>
-    <message>
-        <source>the user changes %1</source>
-        <translation>der Benutzer ändert %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -1217,20 +1252,36 @@ Ereignis).
         <translation>Geht die Schritte bis zum Ende des Ereignisses durch (Leertaste auf dem Schieberegler)</translation>
     </message>
     <message>
-        <source>To the write after the run this write sets off (F10)</source>
-        <translation>Zum Schreiben nach dem Lauf, den dieses Schreiben auslöst (F10)</translation>
-    </message>
-    <message>
-        <source>To the write after the run around this step ends (Shift+F11)</source>
-        <translation>Zum Schreiben nach dem Ende des Laufs um diesen Schritt (Umschalt+F11)</translation>
-    </message>
-    <message>
         <source>Spee&amp;d:</source>
         <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Forward one step</source>
+        <translation>Einen Schritt vor</translation>
+    </message>
+    <message>
+        <source>To the step after the run this write sets off (F10)</source>
+        <translation>Zum Schritt nach dem Lauf, den dieses Schreiben auslöst (F10)</translation>
+    </message>
+    <message>
+        <source>To the step after the run around this step ends (Shift+F11)</source>
+        <translation>Zum Schritt nach dem Ende des Laufs um diesen Schritt (Umschalt+F11)</translation>
+    </message>
+    <message>
+        <source>the user changes %1; %2</source>
+        <translation>der Benutzer ändert %1; %2</translation>
+    </message>
+    <message>
+        <source>Step shown</source>
+        <translation>Gezeigter Schritt</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "chainview/chainview.h"
 
+#include "chainview/chartarea.h"
 #include "chainview/chartview.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
@@ -8,6 +9,7 @@
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
+#include "chainview/stage.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
@@ -27,46 +29,65 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
 {
 
-// Room for the deepest tree without scrolling sideways, on most screens.
-constexpr QSize wantedSize{980, 760};
-
 // Ten times a second: still live to the eye, and a key held down (thirty
 // events a second) no longer shows every chain.
 constexpr int showInterval = 100; // milliseconds
+
+// The pages behind the tabs, in their order.
+enum Section { StageSection, EventsSection, DetailsSection };
+
+// A page that may be taller or wider than the window: it scrolls, so that only
+// the stage sets the window's least size.
+QScrollArea *scrolling(QWidget *page, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+QFont magnified(const QFont &font, double factor)
+{
+    QFont larger = font;
+    if (font.pointSizeF() > 0)
+        larger.setPointSizeF(font.pointSizeF() * factor);
+    else
+        larger.setPixelSize(int(std::lround(font.pixelSize() * factor)));
+    return larger;
+}
 
 } // namespace
 
 ChainView::ChainView(TVRekord &window, QWidget *parent)
     : QWidget(parent), window_(window), start_(captureState(window)),
-      events_(new EventHistory(this)), record_(new RecordPanel(this)),
-      historyLabel_(new QLabel(this)), history_(new HistoryList(this)),
-      path_(new WrappedLabel(this)), tree_(new EventTree(this)), totals_(new WrappedLabel(this)),
-      steps_(new SteppingControls(this)), copy_(new QPushButton(tr("&Copy trace"), this)),
-      save_(new QPushButton(tr("&Save events…"), this)), chart_(new ChartView(this)),
-      why_(new WrappedLabel(this)), export_(new QPushButton(tr("E&xport chart…"), this)),
-      undoReset_(new QPushButton(tr("&Undo reset"), this)),
-      openScript_(new QPushButton(tr("Ope&n script…"), this)),
-      next_(new QPushButton(tr("Next"), this)), scriptLine_(new WrappedLabel(this)),
-      guess_(new GuessFirst(*this)), recorder_(window, [this](const ChainEvent &event) {
+      events_(new EventHistory(this)), guess_(new GuessFirst(*this, window)),
+      recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           // One recorded before a reset, and still queued then, is dropped.
           QMetaObject::invokeMethod(
@@ -87,139 +108,281 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     showLater_.setSingleShot(true);
     connect(&showLater_, &QTimer::timeout, this, &ChainView::showNewest);
 
-    historyLabel_->setBuddy(history_);
+    header_ = buildHeader();
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(buildStage());
+    pages_->addWidget(scrolling(buildEventsPage(), this));
+    pages_->addWidget(scrolling(buildDetailsPage(), this));
+    auto *layout = new QVBoxLayout(this);
+    // Placed at its least size or larger; a guess that needs more room than
+    // is left squeezes the chart rather than growing the window off the screen.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(header_);
+    layout->addWidget(pages_, 1);
+
+    buildKeys();
+    connectParts();
+    buildTabOrder();
+    // Access keys held down, or pressed faster than a button answers, act
+    // once a press.
+    qApp->installEventFilter(this);
+
+    record_->setRecord(start_);
+    showDropped();
+    showSelectedEvent();
+    showUndoReset();
+    showScript();
+}
+
+ChainView::~ChainView() = default;
+
+QWidget *ChainView::buildHeader()
+{
+    auto *header = new QWidget(this);
+    sections_ = new QTabBar(header);
+    sections_->setObjectName(QStringLiteral("sections"));
+    sections_->addTab(tr("St&age"));
+    sections_->addTab(tr("&Events"));
+    sections_->addTab(tr("Detai&ls"));
+    sections_->setTabToolTip(StageSection,
+                             tr("The chart, the readings at the step and the stepping (Ctrl+1)"));
+    sections_->setTabToolTip(EventsSection,
+                             tr("The events since the start, Reset, Save and the script (Ctrl+2)"));
+    sections_->setTabToolTip(
+        DetailsSection, tr("The value record in words, the tree of runs, the totals (Ctrl+3)"));
+    sections_->setDrawBase(false);
+    sections_->setExpanding(false);
+    sections_->setUsesScrollButtons(true);
+    // Its keys are its access keys and Ctrl+1 to 3: no Tab stop of its own,
+    // nor its scroll buttons.
+    sections_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *button : sections_->findChildren<QToolButton *>())
+        button->setFocusPolicy(Qt::NoFocus);
+
+    magnificationLabel_ = new QLabel(tr("Si&ze:"), header);
+    magnificationBox_ = new QComboBox(header);
+    magnificationBox_->setObjectName(QStringLiteral("magnification"));
+    magnificationBox_->setAccessibleName(tr("Size of the stage"));
+    magnificationBox_->setToolTip(
+        tr("How large the stage is drawn for the class, on top of the zoom"));
+    for (const double factor : magnifications())
+        magnificationBox_->addItem(tr("%1×").arg(QLocale().toString(factor)), factor);
+    magnificationLabel_->setBuddy(magnificationBox_);
+    magnificationLabel_->hide(); // in Present mode only
+    magnificationBox_->hide();
+
+    present_ = new QPushButton(tr("Present"), header);
+    present_->setObjectName(QStringLiteral("present"));
+    present_->setCheckable(true);
+    present_->setToolTip(tr("The stage alone, filling the screen, for the class (F11; F11 again "
+                            "returns)"));
+
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(sections_, 0, Qt::AlignBottom);
+    row->addStretch(1);
+    row->addWidget(magnificationLabel_);
+    row->addWidget(magnificationBox_);
+    row->addWidget(guess_->toggle());
+    row->addWidget(present_);
+    return header;
+}
+
+QWidget *ChainView::buildStage()
+{
+    auto *page = new QWidget(this);
+    // The chart, with the note that stands for the chain while a guess is
+    // pending and the guess, which takes the chart's place while it waits and
+    // stands above it once checked.
+    auto *chartSide = new QWidget(page);
+    chartArea_ = new ChartArea(chartSide);
+    chartArea_->setObjectName(QStringLiteral("chartArea"));
+    chart_ = chartArea_->chart();
+    chart_->setObjectName(QStringLiteral("chart"));
+    auto *chartLayout = new QVBoxLayout(chartSide);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(guess_->note());
+    chartLayout->addWidget(guess_->panel());
+    chartLayout->addWidget(chartArea_, 1);
+    chartLayout->addStretch(); // at the top while the chart is hidden
+
+    auto *steppingSide = new QWidget(page);
+    steps_ = new SteppingControls(steppingSide);
+    why_ = new WrappedLabel(steppingSide);
+    why_->setObjectName(QStringLiteral("why"));
+    // Two lines from the start, so that the buttons below keep their place.
+    why_->setMinimumLines(2);
+    // Reachable from the keyboard, so a screen reader can read it again.
+    why_->setFocusPolicy(Qt::TabFocus);
+    steps_->placeBesideCaption(why_);
+    auto *steppingLayout = new QVBoxLayout(steppingSide);
+    steppingLayout->setContentsMargins(0, 0, 0, 0);
+    steppingLayout->addWidget(steps_);
+    steppingLayout->addStretch(1); // what room the chart leaves
+
+    stage_ = new Stage(chartSide, chart_, steppingSide, steps_, page);
+    stage_->setObjectName(QStringLiteral("stage"));
+    // The code and the frames take the room the stage leaves below it.
+    auto *below = new QSplitter(Qt::Vertical, page);
+    below->setObjectName(QStringLiteral("stageAndCode"));
+    below->addWidget(stage_);
+    below->addWidget(buildCodeAndFrames());
+    below->setStretchFactor(1, 1);
+    below->setCollapsible(0, false);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(below);
+    return page;
+}
+
+QWidget *ChainView::buildCodeAndFrames()
+{
+    codeAndFrames_ = new QWidget(this);
+    codeAndFrames_->setObjectName(QStringLiteral("codeAndFrames"));
+    auto *code = new QWidget(codeAndFrames_);
+    code->setObjectName(QStringLiteral("codePane"));
+    auto *frames = new QWidget(codeAndFrames_);
+    frames->setObjectName(QStringLiteral("framesPane"));
+    auto *layout = new QHBoxLayout(codeAndFrames_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(code, 3);
+    layout->addWidget(frames, 2);
+    codeAndFrames_->hide(); // until they show something
+    return codeAndFrames_;
+}
+
+QWidget *ChainView::buildEventsPage()
+{
+    auto *page = new QWidget(this);
+    historyLabel_ = new QLabel(page);
+    history_ = new HistoryList(page);
+    history_->setObjectName(QStringLiteral("history"));
     history_->setAccessibleName(tr("Events since the start"));
     history_->setModel(events_);
-    auto *reset = new QPushButton(tr("&Reset"), this);
-    reset->setToolTip(tr("The main window back to its start state; no handler runs"));
-    copy_->setToolTip(tr("The selected event's trace to the clipboard"));
-    save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
-    export_->setToolTip(tr("The selected event's chart as an SVG or PNG picture (Ctrl+E)"));
+    historyLabel_->setBuddy(history_);
+
+    reset_ = new QPushButton(tr("&Reset"), page);
+    reset_->setObjectName(QStringLiteral("reset"));
+    reset_->setToolTip(tr("The main window back to its start state; no handler runs"));
+    undoReset_ = new QPushButton(tr("&Undo reset"), page);
+    undoReset_->setObjectName(QStringLiteral("undoReset"));
     undoReset_->setToolTip(tr("The events and readings from before Reset, again (Ctrl+Z)"));
-    auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
-    auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    copy_ = new QPushButton(tr("&Copy trace"), page);
+    copy_->setObjectName(QStringLiteral("copy"));
+    copy_->setToolTip(tr("The selected event's trace to the clipboard"));
+    export_ = new QPushButton(tr("E&xport chart…"), page);
+    export_->setObjectName(QStringLiteral("exportChart"));
+    export_->setToolTip(tr("The selected event's chart as an SVG or PNG picture (Ctrl+E)"));
+    save_ = new QPushButton(tr("&Save events…"), page);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
+
+    auto *scripted = new QGroupBox(tr("Script"), page);
+    openScript_ = new QPushButton(tr("Ope&n script…"), scripted);
+    openScript_->setObjectName(QStringLiteral("openScript"));
     openScript_->setToolTip(
         tr("A script such as Save writes, to perform step by step with Next (Ctrl+O)"));
+    next_ = new QPushButton(tr("Next"), scripted);
+    next_->setObjectName(QStringLiteral("next"));
     next_->setToolTip(tr("The script's next step, performed on the main window (F8)"));
-    auto *openKey = new QShortcut(QKeySequence::Open, this);
-    auto *nextKey = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    nextKey->setAutoRepeat(false); // a key held down runs no whole script
-    why_->setFocusPolicy(Qt::TabFocus);
-
-    tree_->setAccessibleName(tr("Chain of the selected event"));
-    // Reachable from the keyboard, so a screen reader can read it again.
-    totals_->setFocusPolicy(Qt::TabFocus);
-    auto *note = new WrappedLabel(this);
-    note->setText(tr("The four colour boxes share one handler, CkBoxGelbClick: a tick "
-                     "or untick of any box, \"blau\" too, runs the handler of that "
-                     "name, and it reads all four boxes."));
-    auto *chain = new QGroupBox(tr("Chain of the selected event"), this);
-    auto *chainLayout = new QVBoxLayout(chain);
-    // The chart above the tree; it scrolls, so the narrow forms stay narrow.
-    auto *chartArea = new QScrollArea(this);
-    chartArea->setWidget(chart_);
-    chartArea->setWidgetResizable(true); // no smaller than the chart, scrolling
-    chartArea->setMinimumSize(120, 80);
-    chartArea->setObjectName(QStringLiteral("chartArea"));
-    chartArea->setFocusPolicy(Qt::NoFocus); // the chart takes the keys and scrolls
-    // Its scroll bars move with every event: their own background spares
-    // painting the group box behind them again.
-    chartArea->horizontalScrollBar()->setAutoFillBackground(true);
-    chartArea->verticalScrollBar()->setAutoFillBackground(true);
-    chainLayout->addWidget(path_);
-    // The reader shares the room between the chart and the tree.
-    auto *chartAndTree = new QSplitter(Qt::Vertical, chain);
-    chartAndTree->addWidget(chartArea);
-    chartAndTree->addWidget(tree_);
-    chartAndTree->setChildrenCollapsible(false);
-    chainLayout->addWidget(chartAndTree, 1);
-    chainLayout->addWidget(totals_);
-    chainLayout->addWidget(note);
-
-    auto *stepping = new QGroupBox(tr("Step through, one write at a time"), this);
-    auto *steppingLayout = new QVBoxLayout(stepping);
-    steppingLayout->addWidget(steps_);
-
-    auto *scripted = new QGroupBox(tr("Script"), this);
-    auto *scriptLayout = new QVBoxLayout(scripted);
+    scriptLine_ = new WrappedLabel(scripted);
+    scriptLine_->setObjectName(QStringLiteral("scriptLine"));
     auto *scriptButtons = new QHBoxLayout;
     scriptButtons->addWidget(openScript_);
     scriptButtons->addWidget(next_);
     scriptButtons->addStretch(1);
+    auto *scriptLayout = new QVBoxLayout(scripted);
     scriptLayout->addLayout(scriptButtons);
     scriptLayout->addWidget(scriptLine_);
 
-    // Left what happened and where it stands, right why.
-    auto *events = new QWidget(this);
-    auto *eventsLayout = new QVBoxLayout(events);
-    eventsLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->addWidget(historyLabel_);
-    eventsLayout->addWidget(history_, 1);
-    eventsLayout->addWidget(guess_->panel()); // takes the drawing's place while guessing
-    eventsLayout->addWidget(stepping);
-    eventsLayout->addWidget(scripted);
-    auto *reasons = new QWidget(this);
-    auto *reasonsLayout = new QVBoxLayout(reasons);
-    reasonsLayout->setContentsMargins(0, 0, 0, 0);
-    reasonsLayout->addWidget(guess_->note());
-    reasonsLayout->addWidget(record_);
-    reasonsLayout->addWidget(why_);
-    reasonsLayout->addWidget(chain, 1);
+    auto *resets = new QHBoxLayout;
+    resets->addWidget(reset_);
+    resets->addWidget(undoReset_);
+    resets->addStretch(1);
+    auto *outputs = new QHBoxLayout;
+    outputs->addWidget(copy_);
+    outputs->addWidget(export_);
+    outputs->addWidget(save_);
+    outputs->addStretch(1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(historyLabel_);
+    layout->addWidget(history_, 1);
+    layout->addLayout(resets);
+    layout->addLayout(outputs);
+    layout->addWidget(scripted);
+    return page;
+}
 
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(events);
-    splitter->addWidget(reasons);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addWidget(undoReset_);
-    buttons->addWidget(guess_->toggle());
-    buttons->addStretch(1);
-    buttons->addWidget(copy_);
-    buttons->addWidget(export_);
-    buttons->addWidget(save_);
-    // The parts scroll where the screen leaves less room than they need; side
-    // by side or one above the other as placeBesideMainWindow() finds room.
-    splitter->setObjectName(QStringLiteral("parts"));
-    auto *content = new QWidget(this);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->addWidget(splitter, 1);
-    contentLayout->addLayout(buttons);
-    auto *parts = new QScrollArea(this);
-    parts->setWidgetResizable(true);
-    parts->setFrameShape(QFrame::NoFrame);
-    parts->setWidget(content);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0); // the parts' own
-    layout->addWidget(parts);
-
-    history_->setObjectName(QStringLiteral("history"));
-    tree_->setObjectName(QStringLiteral("chainTree"));
+QWidget *ChainView::buildDetailsPage()
+{
+    auto *page = new QWidget(this);
+    record_ = new RecordPanel(page);
+    detailsChain_ = new QGroupBox(tr("Chain of the selected event"), page);
+    path_ = new WrappedLabel(detailsChain_);
     path_->setObjectName(QStringLiteral("bitTextPath"));
-    reset->setObjectName(QStringLiteral("reset"));
-    copy_->setObjectName(QStringLiteral("copy"));
-    save_->setObjectName(QStringLiteral("save"));
-    chart_->setObjectName(QStringLiteral("chart"));
-    why_->setObjectName(QStringLiteral("why"));
+    tree_ = new EventTree(detailsChain_);
+    tree_->setObjectName(QStringLiteral("chainTree"));
+    tree_->setAccessibleName(tr("Chain of the selected event"));
+    totals_ = new WrappedLabel(detailsChain_);
     totals_->setObjectName(QStringLiteral("totals"));
-    export_->setObjectName(QStringLiteral("exportChart"));
-    undoReset_->setObjectName(QStringLiteral("undoReset"));
-    openScript_->setObjectName(QStringLiteral("openScript"));
-    next_->setObjectName(QStringLiteral("next"));
-    scriptLine_->setObjectName(QStringLiteral("scriptLine"));
+    // Reachable from the keyboard, so a screen reader can read it again.
+    totals_->setFocusPolicy(Qt::TabFocus);
+    sharedHandlerNote_ = new WrappedLabel(detailsChain_);
+    sharedHandlerNote_->setText(
+        tr("The four colour boxes share one handler, CkBoxGelbClick: a tick or untick of any "
+           "box, \"blau\" too, runs the handler of that name, and it reads all four boxes."));
+    auto *chainLayout = new QVBoxLayout(detailsChain_);
+    chainLayout->addWidget(path_);
+    chainLayout->addWidget(tree_, 1);
+    chainLayout->addWidget(totals_);
+    chainLayout->addWidget(sharedHandlerNote_);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(record_);
+    layout->addWidget(detailsChain_, 1);
+    return page;
+}
 
-    connect(reset, &QPushButton::clicked, this, &ChainView::reset);
+void ChainView::buildKeys()
+{
+    const auto key = [this](const QKeySequence &sequence, auto slot) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setAutoRepeat(false); // a key held down acts once
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { export_->click(); });
+    key(QKeySequence::Undo, [this] { undoReset_->click(); });
+    key(QKeySequence::Open, [this] { openScript_->click(); });
+    // A key held down runs no whole script.
+    key(QKeySequence(Qt::Key_F8), [this] { next_->click(); });
+    key(QKeySequence(Qt::Key_F11), [this] { setPresenting(!presenting_); });
+    for (int section = StageSection; section <= DetailsSection; ++section)
+        key(QKeySequence(Qt::CTRL | (Qt::Key_1 + section)), [this, section] {
+            if (!presenting_) // the stage alone meanwhile
+                sections_->setCurrentIndex(section);
+        });
+    // The chart larger and smaller, and whole again; the wheel with Ctrl too.
+    for (const QKeySequence &in :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        key(in, [this] { chartArea_->zoomIn(); });
+    key(QKeySequence::ZoomOut, [this] { chartArea_->zoomOut(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { chartArea_->fit(); });
+}
+
+void ChainView::connectParts()
+{
+    connect(sections_, &QTabBar::currentChanged, this, &ChainView::showSection);
+    connect(present_, &QPushButton::clicked, this, &ChainView::setPresenting);
+    connect(magnificationBox_, &QComboBox::activated, this,
+            [this](int index) { setMagnification(magnificationBox_->itemData(index).toDouble()); });
+    connect(reset_, &QPushButton::clicked, this, &ChainView::reset);
+    connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
     connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
-    connect(exportKey, &QShortcut::activated, export_, &QPushButton::click);
-    connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
-    connect(undoKey, &QShortcut::activated, undoReset_, &QPushButton::click);
     connect(openScript_, &QPushButton::clicked, this, &ChainView::openScriptFile);
-    connect(openKey, &QShortcut::activated, openScript_, &QPushButton::click);
     connect(next_, &QPushButton::clicked, this, &ChainView::performNextStep);
-    connect(nextKey, &QShortcut::activated, next_, &QPushButton::click);
     connect(chart_, &ChartView::stepClicked, steps_, &SteppingControls::showStep);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
@@ -227,48 +390,35 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &SteppingControls::stepShown, this, &ChainView::markStep);
     // Everything that tells how an event ended, the after-state included.
-    guess_->setConcealed({stepping, record_, why_, chain});
+    guess_->setConcealed({chartArea_, steps_, record_, detailsChain_});
     connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
-
-    // Tab goes as one reads: the history and its stepping, the record and why,
-    // the chain, then the buttons.
-    QWidget *order[] = {history_,
-                        steps_,
-                        record_->findChild<QWidget *>(QStringLiteral("kind")),
-                        record_->findChild<QWidget *>(QStringLiteral("payload")),
-                        record_->findChild<QWidget *>(QStringLiteral("readings")),
-                        why_,
-                        chart_,
-                        tree_,
-                        totals_,
-                        reset,
-                        undoReset_,
-                        copy_,
-                        export_,
-                        save_,
-                        openScript_,
-                        next_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    // The guess before the stepping it stands in for, its note after the
-    // chain, the switch after Undo reset.
-    QWidget *previous = history_;
-    for (QWidget *stop : guess_->panel()->tabStops())
-        setTabOrder(std::exchange(previous, stop), stop);
-    setTabOrder(totals_, guess_->note());
-    setTabOrder(undoReset_, guess_->toggle());
-
-    record_->setRecord(start_);
-    showDropped();
-    showSelectedEvent();
-    showScript();
 }
 
-ChainView::~ChainView() = default;
+void ChainView::buildTabOrder()
+{
+    // Tab goes as one reads: on the stage the guess, the chart, the caption,
+    // why and the stepping, the note that stands for the chain while
+    // guessing; then the header's controls; then the events with their
+    // buttons and the script; then the record, the tree and the totals.
+    QList<QWidget *> order = guess_->panel()->tabStops();
+    order << chart_;
+    order << steps_->tabStops();
+    order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
+    order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << openScript_ << next_;
+    order << record_->tabStops() << tree_ << totals_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
 
 int ChainView::eventCount() const
 {
     return events_->size();
+}
+
+const QList<double> &ChainView::magnifications()
+{
+    static const QList<double> factors{1, 1.5, 2, 2.5, 3};
+    return factors;
 }
 
 ChainView *openChainView(TVRekord &window)
@@ -287,38 +437,124 @@ ChainView *openChainView(TVRekord &window)
     return view;
 }
 
+QSize ChainView::stageFrame(Stage::Arrangement arrangement, const QMargins &margins) const
+{
+    // The stage so arranged under the header, in the window's margins.
+    const QMargins around = layout()->contentsMargins();
+    const QSize stage = stage_->leastSize(arrangement);
+    const QSize header = header_->minimumSizeHint();
+    const QSize least(std::max(stage.width(), header.width()),
+                      header.height() + layout()->spacing() + stage.height());
+    return least.grownBy(around).grownBy(margins);
+}
+
 void ChainView::placeBeside(const QRect &frame, const QMargins &margins)
 {
-    // The frame that shows the parts without scrolling, side by side or one
-    // above the other; the least is this window's own minimum, scrolling.
-    auto *splitter = findChild<QSplitter *>(QStringLiteral("parts"));
-    const auto unscrolled = [&](Qt::Orientation orientation) {
-        splitter->setOrientation(orientation);
-        return splitter->parentWidget()->minimumSizeHint().grownBy(margins);
-    };
-    const QSize wide = unscrolled(Qt::Horizontal);
-    const QSize narrow = unscrolled(Qt::Vertical);
-    const QSize least = minimumSizeHint().grownBy(margins);
-    const QSize wanted = wantedSize.grownBy(margins).expandedTo(wide);
+    // Widest first, as placeWindowPair() tries them.
+    const QList<Stage::Arrangement> arrangements{Stage::Arrangement::ChartBeside,
+                                                 Stage::Arrangement::ChartAbove,
+                                                 Stage::Arrangement::ChartAboveNarrow};
+    QList<QSize> forms;
+    for (const Stage::Arrangement arrangement : arrangements)
+        forms << stageFrame(arrangement, margins);
     const QScreen *screen = screenOf(window_);
-    const WindowPair pair =
-        placeWindowPair(frame, screen ? screen->availableGeometry() : QRect(), wanted,
-                        {wide, narrow, least}, screen ? screen->devicePixelRatio() : 1);
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // As much of the side it goes to as there is: the stage grows with it.
+    const WindowPair pair = placeWindowPair(frame, available, available.size(), forms,
+                                            screen ? screen->devicePixelRatio() : 1);
 
-    splitter->setOrientation(pair.form == 0 ? Qt::Horizontal : Qt::Vertical);
+    stage_->arrange(arrangements.value(pair.form, Stage::Arrangement::ChartAboveNarrow));
     if (pair.main.topLeft() != frame.topLeft())
         window_.move(pair.main.topLeft()); // only where both cannot fit otherwise
     resize(pair.companion.size().shrunkBy(margins));
     move(pair.companion.topLeft()); // a window's position is that of its frame
 }
 
+void ChainView::setPresenting(bool on)
+{
+    present_->setChecked(on);
+    if (on == presenting_)
+        return;
+    presenting_ = on;
+    if (on) {
+        normalGeometry_ = geometry();
+        sections_->setCurrentIndex(StageSection);
+        sections_->hide();
+        magnificationLabel_->show();
+        magnificationBox_->show();
+        // Text as large as zoom 2 gives, where the zoom is smaller.
+        const double zoom = screen() ? screen()->devicePixelRatio() : 1;
+        const QList<double> &factors = magnifications();
+        const auto nearest =
+            std::min_element(factors.begin(), factors.end(), [&](double a, double b) {
+                return std::abs(a * zoom - 2) < std::abs(b * zoom - 2);
+            });
+        setMagnification(std::max(1.0, *nearest));
+        // The whole screen also where no window manager makes it so; set
+        // later, a geometry would end the full-screen state.
+        if (screen())
+            setGeometry(screen()->geometry());
+        showFullScreen();
+        activateWindow();
+        // Filling the main window's screen, it hides the main window: nothing to cover.
+        guess_->setMainWindowInSight(screen() != window_.screen());
+    } else {
+        setMagnification(1);
+        magnificationLabel_->hide();
+        magnificationBox_->hide();
+        sections_->show();
+        showNormal();
+        setGeometry(normalGeometry_);
+        guess_->setMainWindowInSight(true);
+    }
+}
+
+void ChainView::setMagnification(double factor)
+{
+    magnification_ = factor;
+    const int index = magnificationBox_->findData(factor);
+    if (index >= 0)
+        magnificationBox_->setCurrentIndex(index);
+    // The stage's own font: every size drawn from it follows.
+    stage_->setFont(factor == 1 ? QFont() : magnified(font(), factor));
+}
+
+void ChainView::showSection(int index)
+{
+    pages_->setCurrentIndex(index);
+    // The keyboard goes along to the page's first part.
+    QWidget *first[] = {chart_, history_, record_->tabStops().value(0, tree_)};
+    if (index >= 0 && index < int(std::size(first)))
+        first[index]->setFocus(Qt::OtherFocusReason);
+}
+
+bool ChainView::eventFilter(QObject *watched, QEvent *event)
+{
+    // An access key held down repeats: taken here as a plain key, which no
+    // control of the view acts on, so that the key acts once a press.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->isAutoRepeat() && (key->modifiers() & Qt::AltModifier) && widget &&
+            widget->window() == this) {
+            key->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->isAutoRepeat() && (key->modifiers() & Qt::AltModifier) && widget &&
+            widget->window() == this)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString ChainView::eventText(int index) const
 {
     if (index < 0 || index >= eventCount())
         return {};
-    return traceText(
-        QStringLiteral("%1. %2").arg(events_->dropped() + index + 1).arg(events_->words(index)),
-        events_->event(index));
+    return traceText(events_->heading(index), events_->event(index));
 }
 
 QString ChainView::scriptText() const
@@ -358,13 +594,27 @@ qsizetype ChainView::nextScriptStep() const
 
 void ChainView::openScriptFile()
 {
+    useChosenFile({.save = false,
+                   .title = tr("Open a script"),
+                   .suggestion = {},
+                   .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
+                   .failure = tr("The script is not opened: %1")},
+                  [this](const QString &fileName) { return openScript(fileName); });
+}
+
+void ChainView::useChosenFile(const FileQuestion &question,
+                              const std::function<QString(const QString &)> &use)
+{
+    const QString start = question.suggestion.isEmpty()
+                              ? QDir::homePath()
+                              : QDir::home().filePath(question.suggestion);
     const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open a script"), QDir::homePath(),
-                                     tr("Scripts for varianter-trace (*.txt);;All files (*)"));
+        question.save ? QFileDialog::getSaveFileName(this, question.title, start, question.filters)
+                      : QFileDialog::getOpenFileName(this, question.title, start, question.filters);
     if (fileName.isEmpty())
         return;
-    if (const QString error = openScript(fileName); !error.isEmpty())
-        QMessageBox::warning(this, windowTitle(), tr("The script is not opened: %1").arg(error));
+    if (const QString error = use(fileName); !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), question.failure.arg(error));
 }
 
 void ChainView::performNextStep()
@@ -442,6 +692,7 @@ void ChainView::reset()
     showLater_.stop();
     events_->clear();
     showDropped();
+    showUndoReset();
     record_->setRecord(start_);
     showSelectedEvent();
 }
@@ -452,6 +703,7 @@ void ChainView::undoReset()
         return;
     BeforeReset before = std::move(*beforeReset_);
     beforeReset_.reset();
+    showUndoReset();
     restoreState(window_, before.state);
     recorder_.resync();
     events_->restore(std::move(before.events));
@@ -469,8 +721,7 @@ QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markS
     if (!format)
         return tr("the name must end in .svg or .png");
     ChartExport chart;
-    chart.heading =
-        QStringLiteral("%1. %2").arg(events_->dropped() + index + 1).arg(events_->words(index));
+    chart.heading = events_->heading(index);
     chart.size = size;
     chart.shownIn = chart_->isVisible() ? chart_->size() : QSize();
     if (markStep)
@@ -497,18 +748,19 @@ void ChainView::copySelectedEvent()
 
 void ChainView::saveEvents()
 {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Save the events as a script"),
-                                     QDir::home().filePath(QStringLiteral("events.txt")),
-                                     tr("Scripts for varianter-trace (*.txt);;All files (*)"));
-    if (fileName.isEmpty())
-        return;
-    if (const QString error = saveScript(fileName); !error.isEmpty())
-        QMessageBox::warning(this, windowTitle(), tr("The events are not saved: %1").arg(error));
+    useChosenFile({.save = true,
+                   .title = tr("Save the events as a script"),
+                   .suggestion = QStringLiteral("events.txt"),
+                   .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
+                   .failure = tr("The events are not saved: %1")},
+                  [this](const QString &fileName) { return saveScript(fileName); });
 }
 
 void ChainView::addEvent(const ChainEvent &event)
 {
+    // A new history: what Reset dropped stays dropped.
+    beforeReset_.reset();
+    showUndoReset();
     const int dropped = events_->dropped();
     events_->append(event);
     if (events_->dropped() != dropped)
@@ -539,8 +791,13 @@ void ChainView::showDropped()
 {
     historyLabel_->setText(
         events_->dropped() == 0
-            ? tr("&Events since the start")
-            : tr("&Events from number %1 on; older ones are dropped").arg(events_->dropped() + 1));
+            ? tr("Events since the start")
+            : tr("Events from number %1 on; older ones are dropped").arg(events_->dropped() + 1));
+}
+
+void ChainView::showUndoReset()
+{
+    undoReset_->setEnabled(beforeReset_.has_value());
 }
 
 void ChainView::showSelectedEvent()
@@ -551,9 +808,6 @@ void ChainView::showSelectedEvent()
     copy_->setEnabled(index >= 0 && !hidden);
     save_->setEnabled(eventCount() > 0 && !hidden);
     export_->setEnabled(index >= 0 && !hidden);
-    if (eventCount() > 0)
-        beforeReset_.reset(); // a new history: what Reset dropped stays dropped
-    undoReset_->setEnabled(beforeReset_.has_value());
     if (index < 0) {
         {
             const QSignalBlocker quiet(tree_); // the stepping is cleared below
@@ -586,17 +840,7 @@ void ChainView::markStep(int step)
     const StepCursor &cursor = steps_->cursor();
     record_->setRecord(cursor.moment().state);
     chart_->setCurrentStep(step);
-    if (const int column = chart_->layout().columnAtOrBefore(step); column >= 0) {
-        // Sideways only: the bars' labels above stay where the reader put them.
-        const QRect shown = chart_->columnRect(column).toAlignedRect();
-        auto *area = findChild<QScrollArea *>(QStringLiteral("chartArea"));
-        QScrollBar *sideways = area->horizontalScrollBar();
-        const int width = area->viewport()->width();
-        if (shown.left() < sideways->value())
-            sideways->setValue(shown.left() - shown.width());
-        else if (shown.right() > sideways->value() + width)
-            sideways->setValue(shown.right() - width + shown.width());
-    }
+    chartArea_->showCurrentStep();
     if (!cursor.hasEvent())
         why_->clear();
     else if (step < 0)

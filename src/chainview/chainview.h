@@ -1,14 +1,22 @@
 // The chain view: a second window beside the main window. After every user
 // event it shows the value record, the tree of handler runs the event set off
 // with its totals, and the events since the start; it steps through an event
-// one write at a time, copies an event's trace, saves the events as a script
+// one step at a time, copies an event's trace, saves the events as a script
 // for varianter-trace, opens such a script and performs its steps one at a
 // time, and resets the main window to its start state. It only watches the
 // main window; Reset and a script's steps are what it does to it, besides
 // moving it where both windows fit on the screen only so.
+//
+// What the class watches is the stage: the chart of the selected event, the
+// drawing of the readings with the caption and the line saying why, and the
+// stepping's buttons. Everything else folds into two more pages, Events (the
+// list, Reset, Copy, Export, Save, the script) and Details (the record in
+// words, the tree, the totals), behind the tabs above the stage. Present mode
+// (F11) fills the screen with the stage alone, its text magnified.
 #pragma once
 
 #include "chainview/eventhistory.h"
+#include "chainview/stage.h"
 #include "chart/chartexport.h"
 #include "form/viewstate.h"
 #include "recorder/chainevent.h"
@@ -18,15 +26,20 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
-class EventHistory;
+class ChartArea;
 class ChartView;
+class EventHistory;
 class EventTree;
 class GuessFirst;
 class HistoryList;
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QTabBar;
 class RecordPanel;
 class SteppingControls;
 class TVRekord;
@@ -71,6 +84,14 @@ public:
     QString saveChart(const QString &fileName, ChartSize size = ChartSize::Shown,
                       bool markStep = false) const;
 
+    // The stage's magnifications in Present mode, on top of the zoom.
+    static const QList<double> &magnifications();
+    bool presenting() const { return presenting_; }
+    double magnification() const { return magnification_; }
+    // The stage's parts that must fit without scrolling: the chart, the
+    // drawing of the readings, the why line and the stepping's buttons.
+    Stage *stage() const { return stage_; }
+
 public slots:
     // The main window back to its start state without running a handler; the
     // history starts anew.
@@ -87,23 +108,65 @@ public slots:
     // Performs the pending script's next step on the main window, as the
     // user would: the event is recorded and shown as any other.
     void performNextStep();
+    // Present mode on: the view fills its screen in the desktop's full-screen
+    // way and shows the stage alone, magnified; off: back where it was.
+    void setPresenting(bool on);
+    // The stage's text and what is measured from it this many times as large,
+    // in Present mode; one of magnifications().
+    void setMagnification(double factor);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend ChainView *openChainView(TVRekord &window);
-    // Beside the main window's frame on its screen, never over it, by
-    // placeWindowPair(): side by side or one above the other, scrolling where
-    // the room is short. Moves the main window where both fit only so.
+
+    // The window's parts, each made by one function.
+    QWidget *buildHeader();
+    QWidget *buildStage();
+    // The place of the running handler's code and of the active runs with
+    // their locals, side by side below the stage; empty for now, hidden.
+    QWidget *buildCodeAndFrames();
+    QWidget *buildEventsPage();
+    QWidget *buildDetailsPage();
+    void buildKeys();
+    void buildTabOrder();
+    void connectParts();
+
+    // Beside the main window's frame on its screen by placeWindowPair(), its
+    // stage side by side or one above the other, as large as that side of
+    // the screen allows; over the main window only where the stage fits
+    // nowhere beside it. Moves the main window where both fit only so.
     // margins: the window frame's, as the main window's shows them.
     void placeBeside(const QRect &frame, const QMargins &margins);
+    // The least frame that shows the stage unscrolled, so arranged.
+    QSize stageFrame(Stage::Arrangement arrangement, const QMargins &margins) const;
+
+    // A file chosen with the file dialog, then used; a message box with
+    // failure and the error where use() returns one.
+    struct FileQuestion {
+        bool save = true;
+        QString title;
+        QString suggestion; // a file name in the home folder; empty: the folder
+        QString filters;
+        QString failure; // %1: the error
+    };
+    void useChosenFile(const FileQuestion &question,
+                       const std::function<QString(const QString &)> &use);
+
     void addEvent(const ChainEvent &event);
     // Selects the newest event, which shows it, with the readings it left.
     void showNewest();
     // Says in the window when old events were dropped.
     void showDropped();
+    // The selected event in every part, at its last step.
     void showSelectedEvent();
+    // Undo reset offered while what Reset dropped is kept.
+    void showUndoReset();
     // After a guess: the event guessed, by its number in the history.
     void showGuessed(int number);
     void markStep(int step);
+    void showSection(int index);
     // A script's step on the main window, active meanwhile; whether its
     // event was performed (a tick of a ticked box is not).
     bool performStepInMainWindow(const ScriptStep &step);
@@ -116,32 +179,55 @@ private:
     EventHistory *events_;
     int resets_ = 0; // an event queued before the last reset is not shown
 
-    RecordPanel *record_;
-    QLabel *historyLabel_;
-    HistoryList *history_;
-    WrappedLabel *path_;
-    EventTree *tree_;
-    WrappedLabel *totals_;
-    SteppingControls *steps_;
-    QPushButton *copy_;
-    QPushButton *save_;
+    // The header: the tabs, Guess first, the magnification and Present.
+    QWidget *header_ = nullptr;
+    QTabBar *sections_ = nullptr;
+    QStackedWidget *pages_ = nullptr;
+    QLabel *magnificationLabel_ = nullptr;
+    QComboBox *magnificationBox_ = nullptr;
+    QPushButton *present_ = nullptr;
+    GuessFirst *guess_;
+
+    // The stage.
+    Stage *stage_ = nullptr;
+    ChartArea *chartArea_ = nullptr;
+    ChartView *chart_ = nullptr;
+    SteppingControls *steps_ = nullptr;
+    WrappedLabel *why_ = nullptr;
+    QWidget *codeAndFrames_ = nullptr;
+
+    // Events.
+    QLabel *historyLabel_ = nullptr;
+    HistoryList *history_ = nullptr;
+    QPushButton *reset_ = nullptr;
+    QPushButton *undoReset_ = nullptr;
+    QPushButton *copy_ = nullptr;
+    QPushButton *export_ = nullptr;
+    QPushButton *save_ = nullptr;
+    QPushButton *openScript_ = nullptr;
+    QPushButton *next_ = nullptr;
+    WrappedLabel *scriptLine_ = nullptr;
+
+    // Details.
+    WrappedLabel *path_ = nullptr;
+    RecordPanel *record_ = nullptr;
+    EventTree *tree_ = nullptr;
+    WrappedLabel *totals_ = nullptr;
+    WrappedLabel *sharedHandlerNote_ = nullptr;
+    QWidget *detailsChain_ = nullptr; // the path, the tree and the totals
+
     // What the last Reset dropped, for Undo reset.
     struct BeforeReset {
         EventHistory::Contents events;
         ViewState state;
     };
     std::optional<BeforeReset> beforeReset_;
-    ChartView *chart_;
-    WrappedLabel *why_;
-    QPushButton *export_;
-    QPushButton *undoReset_;
-    QPushButton *openScript_;
-    QPushButton *next_;
-    WrappedLabel *scriptLine_;
     std::optional<ScriptFile> script_; // the pending script
     qsizetype nextStep_ = 0;           // its step that Next performs
     QString lastStepNote_;             // why the step before did nothing
-    GuessFirst *guess_;
+    bool presenting_ = false;
+    double magnification_ = 1;
+    QRect normalGeometry_; // before Present mode
     // In a burst of events the newest is shown at most this often; see addEvent().
     QTimer showLater_;
     QElapsedTimer sinceShown_;
@@ -149,5 +235,6 @@ private:
 };
 
 // The chain view of window as --explain opens it: placed beside window on its
-// screen, never over it, and shown; it is deleted when window is.
+// screen (over it only where the stage fits nowhere beside it), and shown; it
+// is deleted when window is.
 ChainView *openChainView(TVRekord &window);

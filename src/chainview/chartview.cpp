@@ -7,11 +7,24 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+
+// How far a fitted chart grows past its natural size: a short event stays a
+// picture, not a poster.
+constexpr double largestFit = 2;
+constexpr double largestZoom = 4;
+
+} // namespace
 
 ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Chart of the handler runs"));
     describe(); // the picture waits until the window asks for its size
 }
@@ -42,32 +55,117 @@ void ChartView::setCurrentStep(int step)
 
 QRectF ChartView::columnRect(int column) const
 {
-    return picture().columnRect(column);
+    const QRectF rect = picture().columnRect(column);
+    return {origin() + rect.topLeft() * scale(), rect.size() * scale()};
 }
 
 QRectF ChartView::barRect(int bar) const
 {
-    return picture().barRect(bar);
+    const QRectF rect = picture().barRect(bar);
+    return {origin() + rect.topLeft() * scale(), rect.size() * scale()};
+}
+
+double ChartView::scale() const
+{
+    if (!fitted())
+        return zoom_;
+    const QSizeF size = picture().size();
+    if (size.isEmpty())
+        return 1;
+    return std::min({width() / size.width(), height() / size.height(), largestFit});
+}
+
+void ChartView::zoomBy(double factor)
+{
+    const double fitting = [this] {
+        if (fitted())
+            return scale();
+        const QSizeF size = picture().size();
+        // The room is the scroll area's, which the widget outgrew.
+        const QSize room = parentWidget() ? parentWidget()->size() : size.toSize();
+        return std::min({room.width() / size.width(), room.height() / size.height(), largestFit});
+    }();
+    const double zoom = std::min(scale() * factor, std::max(largestZoom, fitting));
+    zoom_ = zoom <= fitting * 1.001 ? 0 : zoom;
+    updateGeometry();
+    update();
+    emit zoomed();
+}
+
+void ChartView::fit()
+{
+    if (fitted())
+        return;
+    zoom_ = 0;
+    updateGeometry();
+    update();
+    emit zoomed();
+}
+
+int ChartView::fittedHeight(int width) const
+{
+    const QSizeF size = picture().size();
+    if (size.isEmpty())
+        return 0;
+    const double scale = std::min(width / size.width(), largestFit);
+    return static_cast<int>(std::ceil(size.height() * scale));
+}
+
+QRectF ChartView::pictureRect() const
+{
+    return {origin(), picture().size() * scale()};
 }
 
 QSize ChartView::sizeHint() const
 {
-    const QSizeF size = picture().size();
+    const QSizeF size = picture().size() * (fitted() ? 1 : zoom_);
     return QSize(static_cast<int>(std::ceil(size.width())),
                  static_cast<int>(std::ceil(size.height())));
+}
+
+QSize ChartView::minimumSizeHint() const
+{
+    if (!fitted())
+        return sizeHint();
+    // Fitted, it shows whole in any room; this much keeps it a picture.
+    const int line = fontMetrics().height();
+    return {12 * line, 5 * line};
+}
+
+QPointF ChartView::origin() const
+{
+    if (!fitted())
+        return {0, 0};
+    // Fitted: in the middle across, at the top.
+    return {std::max(0.0, (width() - picture().size().width() * scale()) / 2), 0};
 }
 
 void ChartView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    picture().paint(painter, current_, event->rect());
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    const double s = scale();
+    painter.save();
+    painter.translate(origin());
+    painter.scale(s, s);
+    const QRectF exposed(QRectF(event->rect()).translated(-origin()).topLeft() / s,
+                         QRectF(event->rect()).size() / s);
+    picture().paint(painter, current_, exposed.intersected(QRectF(QPointF(), picture().size())));
+    painter.restore();
+    if (hasFocus()) {
+        // Around what the scroll area shows of the chart.
+        const QRect seen = visibleRegion().boundingRect();
+        painter.setPen(QPen(chartMarkColour(palette()), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(seen).adjusted(1, 1, -1, -1));
+    }
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const std::optional<int> step = picture().stepAt(event->position());
+    const std::optional<int> step = picture().stepAt((event->position() - origin()) / scale());
     if (!step)
         return;
     setCurrentStep(*step);
@@ -101,6 +199,33 @@ void ChartView::keyPressEvent(QKeyEvent *event)
     emit stepClicked(step);
 }
 
+void ChartView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0)
+        return QWidget::wheelEvent(event); // the scroll area scrolls
+    zoomBy(event->angleDelta().y() > 0 ? 1.25 : 1 / 1.25);
+    event->accept();
+}
+
+void ChartView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ChartView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void ChartView::moveEvent(QMoveEvent *event)
+{
+    if (hasFocus())
+        update(); // the focus frame stays at the edges of what is seen
+    QWidget::moveEvent(event);
+}
+
 void ChartView::changeEvent(QEvent *event)
 {
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) && picture_)
@@ -121,8 +246,10 @@ void ChartView::rebuild()
     const QSizeF before = picture_ ? picture_->size() : QSizeF();
     picture_.reset();
     describe();
-    if (picture().size() != before)
+    if (picture().size() != before) {
         updateGeometry(); // the window's layouts are asked again only then
+        emit pictureChanged();
+    }
     update();
 }
 

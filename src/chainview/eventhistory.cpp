@@ -143,6 +143,11 @@ QString EventHistory::words(int row) const
     return pool_.at(events_.at(static_cast<std::size_t>(row)).words);
 }
 
+QString eventHeading(int number, const QString &words)
+{
+    return QStringLiteral("%1. %2").arg(QString::number(number), words);
+}
+
 int EventHistory::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : size();
@@ -152,7 +157,12 @@ QVariant EventHistory::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || index.parent().isValid() || index.column() != 0)
         return {};
-    return QStringLiteral("%1. %2").arg(dropped_ + index.row() + 1).arg(words(index.row()));
+    return heading(index.row());
+}
+
+QString EventHistory::heading(int row) const
+{
+    return eventHeading(dropped_ + row + 1, words(row));
 }
 
 std::uint32_t EventHistory::intern(const QString &text)

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <deque>
 
+// An event's heading, as the list, the trace and the chart show it:
+// "12. edit \"0101\"".
+QString eventHeading(int number, const QString &words);
+
 class EventHistory : public QAbstractListModel
 {
     Q_OBJECT
@@ -42,6 +46,8 @@ public:
     ChainEvent event(int row) const;
     // In varianter-trace's script words; empty when no handler ran.
     QString words(int row) const;
+    // Its number and words, as the list shows it: "12. edit \"0101\"".
+    QString heading(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

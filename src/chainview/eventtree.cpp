@@ -1,7 +1,6 @@
 #include "chainview/eventtree.h"
 
 #include "chainview/onelinedelegate.h"
-#include "chart/textline.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
@@ -12,10 +11,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStack>
-#include <QStyle>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace
 {
@@ -36,17 +31,15 @@ EventTree::EventTree(QWidget *parent) : QTreeWidget(parent)
     // The delegate marks the row with the focus in light and dark palettes
     // alike: the style draws no mark on a selected row.
     setItemDelegate(new OneLineDelegate(true, this));
-    // Deep rows stay readable: the column grows, a scroll bar appears. It is
-    // sized once a new event is shown and when a run opens or closes, not on
-    // every change to the rows.
-    header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    header()->setStretchLastSection(false);
-    // They change with every event: their own background spares painting the
-    // group box behind them again.
-    horizontalScrollBar()->setAutoFillBackground(true);
+    // The column is as wide as the tree and never scrolls sideways, so that
+    // the start of every row, its nesting and its handler, is always in view;
+    // a row too long for it ends in "…", and its tool tip holds it whole.
+    header()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    // It changes with every event: its own background spares painting the
+    // page behind it again.
     verticalScrollBar()->setAutoFillBackground(true);
-    connect(this, &QTreeView::expanded, this, [this] { resizeColumnToContents(0); });
-    connect(this, &QTreeView::collapsed, this, [this] { resizeColumnToContents(0); });
 }
 
 void EventTree::setEvent(const ChainEvent &event)
@@ -127,43 +120,8 @@ void EventTree::setEvent(const ChainEvent &event)
         for (QTreeWidgetItem *row = deepest; row; row = row->parent())
             row->setExpanded(true);
     }
-    fitColumn();
     if (deepest)
         scrollToItem(deepest);
-}
-
-// As wide as the widest row, found without measuring every row: only the few
-// that are longest by their count of characters and their depth are measured.
-void EventTree::fitColumn()
-{
-    struct Row {
-        int guess;
-        int depth;
-        QString text;
-    };
-    constexpr std::size_t measured = 3;
-    const int charWidth = fontMetrics().averageCharWidth();
-    std::vector<Row> rows;
-    for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        int depth = 1; // the decoration of the outermost rows
-        for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
-            ++depth;
-        const QString text = (*it)->text(0);
-        rows.push_back({depth * indentation() + int(text.size()) * charWidth, depth, text});
-    }
-    const auto widest = rows.begin() + std::ptrdiff_t(std::min(measured, rows.size()));
-    std::partial_sort(rows.begin(), widest, rows.end(),
-                      [](const Row &a, const Row &b) { return a.guess > b.guess; });
-    // The item's text margins and a pixel to spare. Measured as the delegate
-    // measures a row that fits, from the same kept shaping: the widest rows
-    // of one event are mostly those of the events before it.
-    const int margin =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    int width = 0;
-    for (auto row = rows.begin(); row != widest; ++row)
-        width = std::max(width, row->depth * indentation() +
-                                    int(std::ceil(textLineWidth(row->text, font()))) + margin);
-    header()->resizeSection(0, width);
 }
 
 QTreeWidgetItem *EventTree::rowOfStep(int step) const

@@ -1,6 +1,7 @@
 // The chain of one event as a tree: a row for each handler run (its name, the
 // bit text on entry and on exit) with, in order, the controls it set, the
-// changes of the value record and the runs nested in it.
+// changes of the value record and the runs nested in it. It never scrolls
+// sideways: every row starts in view.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -21,7 +22,4 @@ public:
     // that of its start); nullptr when it has none.
     QTreeWidgetItem *rowOfStep(int step) const;
     static int stepOfRow(const QTreeWidgetItem *row);
-
-private:
-    void fitColumn();
 };

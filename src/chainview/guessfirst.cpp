@@ -1,5 +1,7 @@
 #include "chainview/guessfirst.h"
 
+#include "chainview/eventhistory.h"
+#include "chainview/guesscover.h"
 #include "chainview/guesspanel.h"
 #include "chainview/wrappedlabel.h"
 #include "recorder/readingscheck.h"
@@ -9,9 +11,10 @@
 #include <QLabel>
 #include <QWidget>
 
-GuessFirst::GuessFirst(QWidget &view)
+GuessFirst::GuessFirst(QWidget &view, QWidget &main)
     : QObject(&view), toggle_(new QCheckBox(tr("&Guess first"), &view)),
-      panel_(new GuessPanel(&view)), note_(new WrappedLabel(&view))
+      panel_(new GuessPanel(&view)), note_(new WrappedLabel(&view)),
+      cover_(std::make_unique<GuessCover>(main))
 {
     toggle_->setObjectName(QStringLiteral("guessFirst"));
     toggle_->setToolTip(tr("Hides the chain of each next event until you have guessed the "
@@ -27,15 +30,22 @@ GuessFirst::GuessFirst(QWidget &view)
     connect(panel_, &GuessPanel::checkRequested, this, &GuessFirst::check);
 }
 
+GuessFirst::~GuessFirst() = default;
+
+void GuessFirst::setMainWindowInSight(bool inSight)
+{
+    mainInSight_ = inSight;
+    cover_->cover(pending() && mainInSight_);
+}
+
 void GuessFirst::eventAdded(const ChainEvent &event, const QString &words, int number)
 {
     if (!toggle_->isChecked() || pending_)
         return;
     pending_.emplace(Pending{event, number});
     panel_->ask(words.isEmpty() ? tr("event %1").arg(number) : words, event.before);
-    note_->setText(tr("The chain of \"%1. %2\" stays hidden until you check your guess.")
-                       .arg(number)
-                       .arg(words));
+    note_->setText(tr("The chain of \"%1\" stays hidden until you check your guess.")
+                       .arg(eventHeading(number, words)));
     show(false);
 }
 
@@ -81,6 +91,7 @@ void GuessFirst::show(bool chain)
     for (QWidget *part : concealed_)
         part->setVisible(chain);
     note_->setVisible(!chain);
+    cover_->cover(!chain && mainInSight_);
     if (!chain) {
         QAccessibleEvent said(note_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);

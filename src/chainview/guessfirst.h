@@ -9,15 +9,18 @@
 // history as usual but stay hidden with it until it is checked, and the next
 // guess is about the next event after that. The switch stays on from event to
 // event; turning it off while a guess is pending shows the chain without
-// marks. The main window is never touched.
+// marks. The main window is never touched: while a guess is pending a window of
+// its own (GuessCover) lies over its readings, wherever it can be seen.
 #pragma once
 
 #include "recorder/chainevent.h"
 
 #include <QList>
 #include <QObject>
+#include <memory>
 #include <optional>
 
+class GuessCover;
 class GuessPanel;
 class QCheckBox;
 class WrappedLabel;
@@ -29,8 +32,9 @@ class GuessFirst : public QObject
 
 public:
     // The switch, the panel and the note are made as children of view, for
-    // the view to place.
-    explicit GuessFirst(QWidget &view);
+    // the view to place; main is the window whose readings the cover hides.
+    GuessFirst(QWidget &view, QWidget &main);
+    ~GuessFirst() override;
 
     QCheckBox *toggle() const { return toggle_; }
     GuessPanel *panel() const { return panel_; }
@@ -40,6 +44,10 @@ public:
     void setConcealed(const QList<QWidget *> &parts) { concealed_ = parts; }
 
     bool pending() const { return pending_.has_value(); }
+    // Whether the main window can be seen: not while the view fills its
+    // screen. The cover lies over it only where it can.
+    void setMainWindowInSight(bool inSight);
+    const GuessCover &cover() const { return *cover_; }
 
     // A new event, number its number in the history, words its script words:
     // with the switch on and no guess pending, the guess is about it.
@@ -66,5 +74,7 @@ private:
     GuessPanel *panel_;
     WrappedLabel *note_;
     QList<QWidget *> concealed_;
+    std::unique_ptr<GuessCover> cover_; // a window of its own, not the view's child
+    bool mainInSight_ = true;
     std::optional<Pending> pending_;
 };

@@ -1,5 +1,6 @@
 #include "chainview/guesspanel.h"
 
+#include "chainview/wrappedlabel.h"
 #include "form/menue.h"
 #include "util/printabletext.h"
 
@@ -8,6 +9,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,11 +46,10 @@ int selected(const QList<QRadioButton *> &items)
 } // namespace
 
 GuessPanel::GuessPanel(QWidget *parent)
-    : QGroupBox(tr("Your guess"), parent), heading_(new QLabel(this)), form_(new QWidget(this)),
-      text_(new QLineEdit(form_)), check_(new QPushButton(tr("C&heck my guess"), form_))
+    : QGroupBox(tr("Your guess"), parent), heading_(new WrappedLabel(this)),
+      form_(new QWidget(this)), text_(new QLineEdit(form_)),
+      check_(new QPushButton(tr("C&heck my guess"), form_))
 {
-    // Changed once an event at most: a plain label that fits its lines.
-    heading_->setWordWrap(true);
     heading_->setObjectName(QStringLiteral("guessHeading"));
     // Reachable from the keyboard, so a screen reader can read it again.
     heading_->setFocusPolicy(Qt::TabFocus);
@@ -106,16 +107,13 @@ GuessPanel::GuessPanel(QWidget *parent)
     // Under the fields, where a narrow view still shows it.
     formLayout->addRow(QString(), check_);
     formLayout->setAlignment(check_, Qt::AlignLeft);
-    // The bit box's width, not the row's: the radio rows set the panel's.
-    text_->setMaximumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
-                           text_->contentsMargins().left() + text_->contentsMargins().right() + 12);
+    fitTextBox();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(form_);
     for (const char *name : {"markText", "markBoolean", "markColour", "markTicked"}) {
-        auto *mark = new QLabel(this); // written once a guess is checked
-        mark->setWordWrap(true);
+        auto *mark = new WrappedLabel(this); // written once a guess is checked
         mark->setObjectName(QLatin1String(name));
         mark->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(mark);
@@ -133,7 +131,7 @@ void GuessPanel::wait()
     heading_->setText(tr("Guess first is on: the chain of the next event in the main window "
                          "stays hidden until you have guessed the readings it ends with."));
     form_->hide();
-    for (QLabel *mark : marks_) {
+    for (WrappedLabel *mark : marks_) {
         mark->clear();
         mark->hide();
     }
@@ -149,7 +147,7 @@ void GuessPanel::ask(const QString &words, const ViewState &before)
     select(colours_, before.colour < 0 ? colourCount : before.colour);
     for (int i = 0; i < colourCount; ++i)
         boxes_.at(i)->setChecked(before.ticked & colourBit(i));
-    for (QLabel *mark : marks_)
+    for (WrappedLabel *mark : marks_)
         mark->hide();
     form_->show();
     announce(heading_);
@@ -197,7 +195,7 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
 
     using Reading = ReadingVerdict::Reading;
     int right = 0;
-    for (QLabel *mark : marks_)
+    for (WrappedLabel *mark : marks_)
         mark->hide();
     for (const ReadingVerdict &verdict : verdicts) {
         QString name;
@@ -225,7 +223,7 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
             is = boxNames(after.ticked);
             break;
         }
-        QLabel *mark = marks_.at(static_cast<int>(verdict.reading));
+        WrappedLabel *mark = marks_.at(static_cast<int>(verdict.reading));
         mark->setText(verdict.right
                           ? tr("%1: you said %2, it is %3 — right ✓").arg(name, said, is)
                           : tr("%1: you said %2, it is %3 — wrong ✗").arg(name, said, is));
@@ -245,7 +243,7 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
         heading_->setFocus(Qt::OtherFocusReason);
     form_->hide();
     announce(heading_);
-    for (QLabel *mark : marks_) {
+    for (WrappedLabel *mark : marks_) {
         if (!mark->isHidden())
             announce(mark);
     }
@@ -259,7 +257,7 @@ QString GuessPanel::heading() const
 QStringList GuessPanel::marks() const
 {
     QStringList lines;
-    for (const QLabel *mark : marks_) {
+    for (const WrappedLabel *mark : marks_) {
         if (!mark->isHidden())
             lines << mark->text();
     }
@@ -276,12 +274,26 @@ QList<QWidget *> GuessPanel::tabStops() const
     for (QCheckBox *box : boxes_)
         stops << box;
     stops << check_;
-    for (QLabel *mark : marks_)
+    for (WrappedLabel *mark : marks_)
         stops << mark;
     return stops;
 }
 
-void GuessPanel::announce(QLabel *label)
+void GuessPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitTextBox();
+    QGroupBox::changeEvent(event);
+}
+
+void GuessPanel::fitTextBox()
+{
+    // The bit box's width, not the row's: the radio rows set the panel's.
+    text_->setMaximumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
+                           text_->contentsMargins().left() + text_->contentsMargins().right() + 12);
+}
+
+void GuessPanel::announce(WrappedLabel *label)
 {
     label->setAccessibleName(label->text());
     QAccessibleEvent said(label, QAccessible::NameChanged);

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class WrappedLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -47,16 +48,20 @@ signals:
     // Check my guess was pressed, or Enter in the bit text.
     void checkRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    void announce(QLabel *label);
+    void fitTextBox();
+    void announce(WrappedLabel *label);
 
     QString words_; // the event guessed
-    QLabel *heading_;
+    WrappedLabel *heading_;
     QWidget *form_;
     QLineEdit *text_;
     QList<QRadioButton *> booleans_; // False, True
     QList<QRadioButton *> colours_;  // Rot..Lila, then none
     QList<QCheckBox *> boxes_;       // rot..lila
     QPushButton *check_;
-    QList<QLabel *> marks_; // bit text, Boolean, enumeration, ticked boxes
+    QList<WrappedLabel *> marks_; // bit text, Boolean, enumeration, ticked boxes
 };

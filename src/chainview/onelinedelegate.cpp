@@ -2,9 +2,12 @@
 
 #include "chart/textline.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 OneLineDelegate::OneLineDelegate(bool focusHighlights, QObject *parent)
     : QStyledItemDelegate(parent), focusHighlights_(focusHighlights)
@@ -53,4 +56,24 @@ void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         item.palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Text));
     drawTextLine(*painter, text, item.displayAlignment, line);
     painter->restore();
+}
+
+bool OneLineDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    // A row cut short at its end says itself whole.
+    if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle *style = view->style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        if (textLineWidth(text, item.font) > room.width()) {
+            QToolTip::showText(event->globalPos(), text, view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -75,11 +75,17 @@ QList<ReadingsDrawing::Row> ReadingsDrawing::rows(const ViewState &state)
     return result;
 }
 
+int ReadingsDrawing::indicatorSize(bool radio) const
+{
+    // The style's size, or larger with a larger font: a magnified stage.
+    const int styled = style()->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, this);
+    return std::max(styled, fontMetrics().height() * 4 / 5);
+}
+
 int ReadingsDrawing::rowHeight() const
 {
-    const int indicator =
-        std::max(style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this),
-                 style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this));
+    const int indicator = std::max(indicatorSize(true), indicatorSize(false));
     return std::max(indicator, fontMetrics().height() + 6) + 6;
 }
 
@@ -98,10 +104,9 @@ int ReadingsDrawing::partWidth(const Part &part) const
     case Part::Kind::Box:
         return fontMetrics().horizontalAdvance(QLatin1Char('0')) * boxWidthInDigits + 8;
     case Part::Kind::Radio:
-        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
-               indicatorGap + text;
+        return indicatorSize(true) + indicatorGap + text;
     case Part::Kind::Check:
-        return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + indicatorGap + text;
+        return indicatorSize(false) + indicatorGap + text;
     case Part::Kind::Text:
         return text;
     }
@@ -198,9 +203,7 @@ void ReadingsDrawing::paintEvent(QPaintEvent *)
                 const bool radio = part.kind == Part::Kind::Radio;
                 QStyleOptionButton indicator;
                 indicator.initFrom(this);
-                const int size = style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
-                                                            : QStyle::PM_IndicatorWidth,
-                                                      nullptr, this);
+                const int size = indicatorSize(radio);
                 painter.drawPixmap(QPoint(left, top + (height - size) / 2),
                                    indicatorPicture(radio, part.on, size));
                 drawTextLine(painter, partRect.adjusted(size + indicatorGap, 0, 0, 0),

@@ -43,6 +43,7 @@ private:
     };
 
     static QList<Row> rows(const ViewState &state);
+    int indicatorSize(bool radio) const;
     int rowHeight() const;
     int labelWidth(const QList<Row> &rows) const;
     int partWidth(const Part &part) const;

@@ -62,3 +62,8 @@ QString RecordPanel::readingsText() const
 {
     return readings_->text();
 }
+
+QList<QWidget *> RecordPanel::tabStops() const
+{
+    return {kind_, payload_, readings_};
+}

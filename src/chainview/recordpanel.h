@@ -22,6 +22,8 @@ public:
     QString kindText() const;
     QString payloadText() const;
     QString readingsText() const;
+    // Its lines, each a Tab stop, in order.
+    QList<QWidget *> tabStops() const;
 
 private:
     WrappedLabel *kind_;

@@ -11,7 +11,6 @@ void StepCursor::setEvent(const ChainEvent &event)
     event_ = event;
     moments_ = momentsOf(event_);
     position_ = count() - 1;
-    step_ = moment().step;
     emit moved();
 }
 
@@ -21,17 +20,15 @@ void StepCursor::clear(const ViewState &start)
     moments_.clear();
     start_ = Moment{start, {}, -1};
     position_ = 0;
-    step_ = -1;
     emit moved();
 }
 
 void StepCursor::setPosition(int position)
 {
     position = std::clamp(position, 0, std::max(0, count() - 1));
-    if (position == position_ && step_ == moment().step)
+    if (position == position_)
         return;
     position_ = position;
-    step_ = moment().step;
     emit moved();
 }
 
@@ -39,17 +36,10 @@ void StepCursor::setStep(int step)
 {
     int position = 0;
     for (int i = 1; i < count(); ++i) {
-        if (moments_.at(i).step <= step) // the user's change (-1) comes before every step
+        if (moments_.at(i).step <= step)
             position = i;
     }
-    // A step that wrote nothing shows the moment before it, but is the one marked.
-    const int exact =
-        step >= 0 && step < event_.steps.size() ? step : moments_.value(position).step;
-    if (position == position_ && exact == step_)
-        return;
-    position_ = position;
-    step_ = exact;
-    emit moved();
+    setPosition(position);
 }
 
 void StepCursor::stepOver()

@@ -1,7 +1,8 @@
 // The one place the chain view stands in the selected event: its moments to
-// step through (before the event, the user's change, each write) and which one
-// is shown. The tree, the drawing, the record panel, the caption, the slider
-// and the chart all follow it, so they never disagree.
+// step through (before the event, then one per column of its chart) and which
+// one is shown. The tree, the drawing, the record panel, the caption, the
+// slider and the chart all follow it, so they never disagree, and count the
+// same steps.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -26,15 +27,14 @@ public:
     int count() const { return static_cast<int>(moments_.size()); }
     int position() const { return position_; }
     const Moment &moment() const { return moments_.isEmpty() ? start_ : moments_.at(position_); }
-    // The index into ChainEvent::steps shown: the write of the moment, or a
-    // step after it that changed nothing (a run's start) when one was picked;
-    // -1 before the first handler write.
-    int step() const { return step_; }
+    // The index into ChainEvent::steps shown: the step of the moment's
+    // column; -1 before the event.
+    int step() const { return moment().step; }
     bool atEnd() const { return position_ >= count() - 1; }
 
     void setPosition(int position);
-    // To the last moment at or before the step with this index (stepEnd():
-    // the last moment).
+    // To the moment of the last column at or before the step with this index
+    // (stepEnd(): the last moment).
     void setStep(int step);
     void stepOver();
     void stepOut();
@@ -47,5 +47,4 @@ private:
     QList<Moment> moments_;
     Moment start_;
     int position_ = 0;
-    int step_ = -1;
 };

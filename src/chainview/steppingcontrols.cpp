@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -20,12 +21,16 @@ namespace
 
 // Milliseconds a moment stays when playing: slow, normal, fast.
 constexpr int playIntervals[] = {1600, 800, 300};
+// The least width of the caption's column beside the drawing, in characters.
+constexpr int textColumnCharacters = 24;
 
 } // namespace
 
 SteppingControls::SteppingControls(QWidget *parent)
     : QWidget(parent), cursor_(new StepCursor(this)), drawing_(new ReadingsDrawing(this)),
-      caption_(new WrappedLabel(this)), back_(new QPushButton(tr("&Back"), this)),
+      textColumn_(new QWidget(this)), caption_(new WrappedLabel(textColumn_)),
+      middle_(new QBoxLayout(QBoxLayout::TopToBottom)), buttonRow_(new QHBoxLayout),
+      speedRow_(new QHBoxLayout), back_(new QPushButton(tr("&Back"), this)),
       forward_(new QPushButton(tr("&Forward"), this)), slider_(new QSlider(Qt::Horizontal, this)),
       play_(new QPushButton(tr("&Play"), this)), speed_(new QComboBox(this)),
       over_(new QPushButton(tr("Step &over"), this)), out_(new QPushButton(tr("Step ou&t"), this)),
@@ -36,16 +41,18 @@ SteppingControls::SteppingControls(QWidget *parent)
     setAutoFillBackground(true);
     // Reachable from the keyboard, so a screen reader can read it again.
     caption_->setFocusPolicy(Qt::TabFocus);
-    back_->setAccessibleName(tr("Back one write"));
-    forward_->setAccessibleName(tr("Forward one write"));
-    slider_->setAccessibleName(tr("Write shown"));
+    // Room for the longer steps from the start: the buttons keep their place.
+    caption_->setMinimumLines(2);
+    back_->setAccessibleName(tr("Back one step"));
+    forward_->setAccessibleName(tr("Forward one step"));
+    slider_->setAccessibleName(tr("Step shown"));
     play_->setAccessibleName(tr("Play the steps"));
     speed_->setAccessibleName(tr("Speed of playing"));
     speed_->addItems({tr("Slow"), tr("Normal"), tr("Fast")});
     speed_->setCurrentIndex(1);
     play_->setToolTip(tr("Walks the steps to the end of the event (Space on the slider)"));
-    over_->setToolTip(tr("To the write after the run this write sets off (F10)"));
-    out_->setToolTip(tr("To the write after the run around this step ends (Shift+F11)"));
+    over_->setToolTip(tr("To the step after the run this write sets off (F10)"));
+    out_->setToolTip(tr("To the step after the run around this step ends (Shift+F11)"));
     back_->setObjectName(QStringLiteral("back"));
     forward_->setObjectName(QStringLiteral("forward"));
     slider_->setObjectName(QStringLiteral("step"));
@@ -57,39 +64,51 @@ SteppingControls::SteppingControls(QWidget *parent)
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setAutoFillBackground(true); // it moves with every event; the panel stays
+    // Long enough to show where the step stands among the rest.
+    slider_->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     slider_->installEventFilter(this);
 
-    auto *controls = new QHBoxLayout;
-    controls->addWidget(back_);
-    controls->addWidget(slider_, 1);
-    controls->addWidget(forward_);
-    // A second row, so that the narrow forms stay narrow.
-    auto *more = new QHBoxLayout;
+    // The readings and what the step was, side by side or one above the
+    // other (arrange()), then the buttons in two rows.
+    auto *text = new QVBoxLayout(textColumn_);
+    text->setContentsMargins(0, 0, 0, 0);
+    text->addWidget(caption_);
+    text->addStretch(1);
+    middle_->addWidget(drawing_, 0, Qt::AlignLeft | Qt::AlignTop);
+    middle_->addWidget(textColumn_, 1);
+    buttonRow_->addWidget(back_);
+    buttonRow_->addWidget(slider_, 1);
+    buttonRow_->addWidget(forward_);
+    buttonRow_->addWidget(play_);
     auto *speedLabel = new QLabel(tr("Spee&d:"), this);
     speedLabel->setBuddy(speed_);
-    more->addWidget(play_);
-    more->addWidget(speedLabel);
-    more->addWidget(speed_);
-    more->addStretch(1);
-    more->addWidget(over_);
-    more->addWidget(out_);
-
-    // Tab goes as the controls sit: the slider between Back and Forward.
-    setTabOrder(back_, slider_);
-    setTabOrder(slider_, forward_);
+    speedRow_->addWidget(speedLabel);
+    speedRow_->addWidget(speed_);
+    speedRow_->addStretch(1);
+    speedRow_->addWidget(over_);
+    speedRow_->addWidget(out_);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(drawing_);
-    layout->addWidget(caption_);
-    layout->addLayout(controls);
-    layout->addLayout(more);
+    layout->addLayout(middle_);
+    layout->addLayout(buttonRow_);
+    layout->addLayout(speedRow_);
 
-    // Function keys: the same in every language, no access key to clash with.
+    const QList<QWidget *> order = tabStops();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    // Function keys: the same in every language, no access key to clash with;
+    // a key held down steps once.
     auto *overKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     auto *outKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11), this);
-    for (QShortcut *key : {overKey, outKey})
+    for (QShortcut *key : {overKey, outKey}) {
         key->setContext(Qt::WindowShortcut);
+        key->setAutoRepeat(false);
+    }
+    // Each press of an access key one step, however fast they come.
+    for (QPushButton *button : {back_, forward_, play_, over_, out_})
+        button->installEventFilter(this);
 
     connect(back_, &QPushButton::clicked, this, [this] { setPosition(position() - 1); });
     connect(forward_, &QPushButton::clicked, this, [this] { setPosition(position() + 1); });
@@ -177,7 +196,76 @@ bool SteppingControls::eventFilter(QObject *watched, QEvent *event)
         togglePlay();
         return true;
     }
+    // A button's access key clicks it after a tenth of a second, and presses
+    // that come meanwhile are lost in that one click: clicked at once instead.
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void SteppingControls::placeBesideCaption(QWidget *line)
+{
+    line_ = line;
+    static_cast<QBoxLayout *>(textColumn_->layout())->insertWidget(1, line);
+    setTabOrder(caption_, line);
+    setTabOrder(line, back_);
+}
+
+QList<QWidget *> SteppingControls::tabStops() const
+{
+    QList<QWidget *> stops{caption_};
+    if (line_)
+        stops << line_;
+    // As they sit: left to right, then the row below.
+    return stops << back_ << slider_ << forward_ << play_ << speed_ << over_ << out_;
+}
+
+int SteppingControls::sideBySideWidth() const
+{
+    return drawing_->minimumSizeHint().width() + middle_->spacing() +
+           fontMetrics().averageCharWidth() * textColumnCharacters;
+}
+
+void SteppingControls::arrange(bool sideBySide)
+{
+    if (sideBySide == sideBySide_)
+        return;
+    sideBySide_ = sideBySide;
+    middle_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    textColumn_->setMinimumWidth(
+        sideBySide ? fontMetrics().averageCharWidth() * textColumnCharacters : 0);
+}
+
+QSize SteppingControls::leastSize(bool sideBySide) const
+{
+    const QSize drawing = drawing_->minimumSizeHint();
+    const QSize text = textColumn_->layout()->minimumSize();
+    const QSize buttons = buttonRow_->minimumSize();
+    const QSize speed = speedRow_->minimumSize();
+    const int spacing = layout()->spacing();
+    const int rows = buttons.height() + spacing + speed.height();
+    const int widestRow = std::max(buttons.width(), speed.width());
+    if (sideBySide)
+        return {std::max(widestRow, sideBySideWidth()),
+                std::max(drawing.height(), text.height()) + spacing + rows};
+    return {std::max({widestRow, drawing.width(), text.width()}),
+            drawing.height() + middle_->spacing() + text.height() + spacing + rows};
+}
+
+void SteppingControls::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        slider_->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
+        if (sideBySide_)
+            textColumn_->setMinimumWidth(fontMetrics().averageCharWidth() * textColumnCharacters);
+    }
 }
 
 void SteppingControls::show()
@@ -210,9 +298,11 @@ void SteppingControls::show()
 QString SteppingControls::captionOf() const
 {
     const Moment &moment = cursor_->moment();
-    if (moment.written.isEmpty())
+    if (moment.step < 0)
         return tr("before the event");
-    if (cursor_->step() < 0)
-        return tr("the user changes %1").arg(moment.written);
-    return traceLine(cursor_->event().steps.at(cursor_->step())).text();
+    const QString line = traceLine(cursor_->event().steps.at(moment.step)).text();
+    // The first step shows the user's change too.
+    return cursor_->position() == 1 && !moment.written.isEmpty()
+               ? tr("the user changes %1; %2").arg(moment.written, line)
+               : line;
 }

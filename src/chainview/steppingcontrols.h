@@ -1,14 +1,18 @@
-// Walks one event a write at a time: Back, Forward and a slider move the step
-// cursor through its moments, Play walks them at a chosen speed, Step over and
-// Step out skip nested runs; a drawing shows the readings at the cursor with
-// the control just written marked, and a line says what the step was.
+// Walks one event a step at a time, a step for each column of its chart: Back,
+// Forward and a slider move the step cursor through its moments, Play walks
+// them at a chosen speed, Step over and Step out skip nested runs; a drawing
+// shows the readings at the cursor with the control just written marked, and a
+// line says what the step was. Each press of an access key is one step,
+// however fast they come.
 #pragma once
 
 #include "recorder/chainevent.h"
 
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class WrappedLabel;
 class QPushButton;
@@ -35,6 +39,20 @@ public:
     // Goes to the last moment at or before the step with this index.
     void showStep(int step);
 
+    // A line the view keeps under the caption: the why line.
+    void placeBesideCaption(QWidget *line);
+    // The drawing beside the caption and that line, or above them.
+    void arrange(bool sideBySide);
+    bool sideBySide() const { return sideBySide_; }
+    // The least width at which the drawing and the caption go side by side.
+    int sideBySideWidth() const;
+    // The least size in that arrangement, whichever is shown.
+    QSize leastSize(bool sideBySide) const;
+
+    // Where Tab goes inside it, in order: the caption, the line under it, the
+    // buttons, the slider and the speed as they sit.
+    QList<QWidget *> tabStops() const;
+
     StepCursor &cursor() const { return *cursor_; }
     const ReadingsDrawing &drawing() const { return *drawing_; }
     QString caption() const;
@@ -49,6 +67,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void show();
@@ -57,7 +76,13 @@ private:
 
     StepCursor *cursor_;
     ReadingsDrawing *drawing_;
+    QWidget *textColumn_; // the caption and the line under it
     WrappedLabel *caption_;
+    QBoxLayout *middle_; // the drawing and the text column
+    QHBoxLayout *buttonRow_;
+    QHBoxLayout *speedRow_;
+    QWidget *line_ = nullptr; // under the caption
+    bool sideBySide_ = false;
     QPushButton *back_;
     QPushButton *forward_;
     QSlider *slider_;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPen>
 #include <QTextLine>
 #include <QTextOption>
 #include <cmath>
@@ -16,6 +17,8 @@ namespace
 
 // The width the label asks for, in characters.
 constexpr int preferredCharacters = 40;
+// Room around the text for the focus frame.
+constexpr int frameRoom = 3;
 
 // What a screen reader is told: static text, named by the text itself, as of
 // a QLabel.
@@ -55,6 +58,7 @@ WrappedLabel::WrappedLabel(QWidget *parent) : QFrame(parent)
     // the whole text again.
     layout_.setCacheEnabled(true);
     setAutoFillBackground(true);
+    setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *copy = new QAction(tr("&Copy"), this);
     connect(copy, &QAction::triggered, this,
@@ -84,8 +88,15 @@ QSize WrappedLabel::sizeHint() const
     // the width the label has.
     laidOut();
     return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
-                 std::max(tallest_, fontMetrics().height()))
+                 std::max(tallest_, fontMetrics().lineSpacing() * (minimumLines_ - 1) +
+                                        fontMetrics().height()))
         .grownBy(contentsMargins());
+}
+
+void WrappedLabel::setMinimumLines(int lines)
+{
+    minimumLines_ = std::max(1, lines);
+    updateGeometry();
 }
 
 QSize WrappedLabel::minimumSizeHint() const
@@ -102,6 +113,23 @@ void WrappedLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout_.draw(&painter, contentsRect().topLeft());
+    if (hasFocus()) {
+        // As the tree and the chart mark theirs.
+        painter.setPen(QPen(palette().color(foregroundRole()), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void WrappedLabel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void WrappedLabel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusOutEvent(event);
 }
 
 void WrappedLabel::resizeEvent(QResizeEvent *event)

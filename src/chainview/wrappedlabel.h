@@ -8,6 +8,8 @@
 // for a shorter text, so the widgets below it keep their places. It paints its
 // own background, so its group box is not painted again under it; its text is
 // copied with the context menu's Copy; a screen reader reads it as static text.
+// Where it takes the focus (a screen reader's way back to it), it draws a frame
+// of its text colour while it has it.
 #pragma once
 
 #include <QFrame>
@@ -24,6 +26,9 @@ public:
     const QString &text() const { return text_; }
     void setText(const QString &text);
     void clear() { setText({}); }
+    // At least this many lines high, whatever the text: the widgets below keep
+    // their places from the first text on.
+    void setMinimumLines(int lines);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The text broken into lines at the label's width, made again only when
@@ -44,4 +51,5 @@ private:
     mutable int laidOutWidth_ = -1;
     mutable int height_ = 0;
     mutable int tallest_ = 0; // at laidOutWidth_
+    int minimumLines_ = 1;
 };

@@ -52,10 +52,11 @@ int runEnd(const QList<StepFacts> &facts, int index, int depth)
     return -1;
 }
 
-int nextWrite(const QList<StepFacts> &facts, int index)
+// The next step that has a column: any but a run's end.
+int nextColumn(const QList<StepFacts> &facts, int index)
 {
     for (int j = index + 1; j < facts.size(); ++j) {
-        if (facts.at(j).write)
+        if (facts.at(j).type != ChainStep::Type::RunEnds)
             return j;
     }
     return static_cast<int>(facts.size());
@@ -134,9 +135,9 @@ int stepOver(const ChainEvent &event, int step)
         return stepEnd(event);
     const int begins = (step < 0 || facts.at(step).write) ? runSetOff(facts, step) : -1;
     if (begins < 0)
-        return nextWrite(facts, step);
+        return nextColumn(facts, step);
     const int ends = runEnd(facts, begins, facts.at(begins).depth);
-    return ends < 0 ? stepEnd(event) : nextWrite(facts, ends);
+    return ends < 0 ? stepEnd(event) : nextColumn(facts, ends);
 }
 
 int stepOut(const ChainEvent &event, int step)
@@ -150,5 +151,5 @@ int stepOut(const ChainEvent &event, int step)
     if (inside == 0)
         return stepEnd(event);
     const int ends = runEnd(facts, step, inside - 1);
-    return ends < 0 ? stepEnd(event) : nextWrite(facts, ends);
+    return ends < 0 ? stepEnd(event) : nextColumn(facts, ends);
 }

@@ -47,13 +47,14 @@ struct ChartLayout {
 
 ChartLayout chartLayout(const ChainEvent &event);
 
-// The stepping of the chain view moves between writes, named by their index
-// in ChainEvent::steps, -1 before the event; stepEnd(event) stands for the end
-// of the event when no write comes after the place asked for.
+// The stepping of the chain view moves between the chart's columns, named by
+// their step's index in ChainEvent::steps, -1 before the event; stepEnd(event)
+// stands for the end of the event when no column comes after the place asked
+// for.
 int stepEnd(const ChainEvent &event);
-// From a write that set off a run: the first write after that run has ended.
-// From any other place: the next write.
+// From a write that set off a run: the first column after that run has ended.
+// From any other place: the next column.
 int stepOver(const ChainEvent &event, int step);
-// The first write after the run around step has ended; the end from outside
+// The first column after the run around step has ended; the end from outside
 // every run.
 int stepOut(const ChainEvent &event, int step);

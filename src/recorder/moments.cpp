@@ -1,6 +1,7 @@
 #include "recorder/moments.h"
 
 #include "form/menue.h"
+#include "recorder/chartlayout.h"
 
 QString changedControl(const ViewState &from, const ViewState &to)
 {
@@ -20,19 +21,25 @@ QString changedControl(const ViewState &from, const ViewState &to)
 QList<Moment> momentsOf(const ChainEvent &event)
 {
     QList<Moment> moments{Moment{event.before, {}, -1}};
-    if (!event.steps.isEmpty()) {
-        const ViewState &acted = event.steps.first().state;
-        if (const QString control = changedControl(event.before, acted); !control.isEmpty())
-            moments << Moment{acted, control, -1};
-    }
-    for (int i = 0; i < event.steps.size(); ++i) {
-        const ChainStep &step = event.steps.at(i);
-        if (!step.isWrite())
-            continue;
-        const QString written = step.type == ChainStep::Type::RecordChange
-                                    ? QStringLiteral("ValueRecord")
-                                    : step.control;
-        moments << Moment{step.state, written, i};
+    const ChartLayout layout = chartLayout(event);
+    for (const ChartColumn &column : layout.columns) {
+        const ChainStep &step = event.steps.at(column.step);
+        QString written;
+        switch (column.kind) {
+        case ChartColumn::Kind::RunStart:
+            // The first run starts on the user's change, which the step shows.
+            if (moments.size() == 1)
+                written = changedControl(event.before, step.state);
+            break;
+        case ChartColumn::Kind::RecordChange:
+            written = QStringLiteral("ValueRecord");
+            break;
+        case ChartColumn::Kind::Write:
+        case ChartColumn::Kind::Unchanged:
+            written = step.control;
+            break;
+        }
+        moments << Moment{step.state, written, column.step};
     }
     return moments;
 }

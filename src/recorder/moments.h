@@ -1,6 +1,6 @@
-// The moments of one event to step through: before it, after the user's own
-// change, then after each write a handler made, one control or the record at a
-// time.
+// The moments of one event to step through: before it, then one for each
+// column of its chart (chartLayout()), so that the stepping, the chart and the
+// tree count the same steps: every step of the chain but a run's end.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -11,9 +11,9 @@
 struct Moment {
     ViewState state; // the readings at that moment
     QString written; // just written: "EdBit", "RaGrType", "CkBoxBlau", "ValueRecord", ...;
-                     // empty before the event
-    int step = -1;   // its index in ChainEvent::steps; -1 before the event and for the
-                     // user's change
+                     // at the first step the control the user changed; empty before the
+                     // event and where a later run starts
+    int step = -1;   // its index in ChainEvent::steps; -1 before the event
 };
 
 QList<Moment> momentsOf(const ChainEvent &event);

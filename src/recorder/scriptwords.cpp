@@ -140,10 +140,12 @@ QString scriptHeading(int dropped, int count)
     QString text =
         QStringLiteral("# ") +
         ScriptFileWords::tr("Events saved from the chain view of varianter Record, since the "
-                            "start or the last reset.") +
+                            "start or the last reset: they start from the start state, as "
+                            "after Reset.") +
         QStringLiteral("\n# ") +
-        ScriptFileWords::tr("Replay them with: %1")
-            .arg(QLatin1String("varianter-trace --file FILE")) +
+        ScriptFileWords::tr("Replay them with: %1; step through them on the window with: %2")
+            .arg(QLatin1String("varianter-trace --file FILE"),
+                 QLatin1String("varianter --file FILE")) +
         u'\n';
     if (dropped > 0)
         text += QStringLiteral("# ") +

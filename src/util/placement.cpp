@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -165,12 +166,42 @@ WindowPair placeWindowPair(const QRect &main, const QRect &available, QSize want
         if (best.form >= 0)
             return done(best);
     }
-    // The main window alone (nearly) fills the area: the companion's smallest
-    // form at the edge nearest to where it would go, over the main window.
+    // No form fits beside the main window anywhere: the companion reaches over
+    // it, in the form and at the edge of the area where it covers the least of
+    // it, lined up with it along that edge as far as the area allows.
+    const auto covered = [&](const QRect &companion) {
+        const QRect both = companion.intersected(home);
+        return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+    };
+    const auto over = [&](int form) {
+        const QSize size = forms.at(form);
+        const int x = fittedStart(home.left(), size.width(), available.left(), available.width());
+        const int y = fittedStart(home.top(), size.height(), available.top(), available.height());
+        const QRect edges[] = {{QPoint(available.right() - size.width() + 1, y), size},
+                               {QPoint(available.left(), y), size},
+                               {QPoint(x, available.bottom() - size.height() + 1), size},
+                               {QPoint(x, available.top()), size}};
+        const QRect *least = std::min_element(
+            std::begin(edges), std::end(edges),
+            [&](const QRect &a, const QRect &b) { return covered(a) < covered(b); });
+        return WindowPair{home, *least, form, true};
+    };
+    std::optional<WindowPair> best;
+    for (int form = 0; form < forms.size(); ++form) {
+        const QSize size = forms.at(form);
+        if (size.width() > available.width() || size.height() > available.height())
+            continue;
+        const WindowPair pair = over(form);
+        if (!best || covered(pair.companion) < covered(best->companion))
+            best = pair;
+    }
+    if (best)
+        return done(*best);
+    // Not even that: the last form, its title bar on the area.
     const QSize least = forms.isEmpty() ? wanted : forms.constLast();
     QRect companion = besideWindow(home, available, least, least);
     companion.moveTopLeft(fittedPosition(companion, available));
-    return done({home, companion, -1});
+    return done({home, companion, int(forms.size()) - 1, true});
 }
 
 QRect insideInDevicePixels(QRect frame, const QRect &available, qreal scale)

@@ -30,9 +30,10 @@ QRect besideWindow(const QRect &main, const QRect &available, QSize wanted, QSiz
 // area: a rule over rectangles only, so every screen and zoom can be checked
 // without a window.
 struct WindowPair {
-    QRect main;      // the main window's frame
-    QRect companion; // the chain view's frame
-    int form = -1;   // the index of the form in forms; -1 where none fits
+    QRect main;          // the main window's frame
+    QRect companion;     // the chain view's frame
+    int form = -1;       // the index of the form in forms; -1 without forms
+    bool covers = false; // the companion reaches over the main window
 };
 
 // Both frames, never overlapping and wholly on available where that can be:
@@ -41,10 +42,12 @@ struct WindowPair {
 // of forms (their smallest frames, widest first) that does. Otherwise the main
 // window moves the least that makes room for the first form that fits with it
 // anywhere. The companion takes as much of wanted as the side it goes to has
-// room for (besideWindow()). Only where even the last form fits nowhere beside
-// the main window does the companion reach over it (form -1). scale is the
-// screen's device pixels per logical pixel: both frames end inside the area in
-// device pixels too (see insideInDevicePixels()).
+// room for (besideWindow()). Only where no form fits beside the main window
+// does the companion reach over it (covers): in the form, at its smallest, that
+// fits on the area and covers the least of the main window, at the edge
+// nearest to where it would go; where none fits on the area, the last form.
+// scale is the screen's device pixels per logical pixel: both frames end
+// inside the area in device pixels too (see insideInDevicePixels()).
 WindowPair placeWindowPair(const QRect &main, const QRect &available, QSize wanted,
                            const QList<QSize> &forms, qreal scale = 1);
 

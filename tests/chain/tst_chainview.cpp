@@ -11,6 +11,8 @@
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/guesscover.h"
+#include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
@@ -31,6 +33,7 @@
 #include "support/desktoppalettes.h"
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
+#include "util/colourcontrast.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 
@@ -54,6 +57,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,7 +146,7 @@ private slots:
 
     void eventTextIsTheTrace_data();
     void eventTextIsTheTrace();
-    void stepsThroughAnEditOneWriteAtATime();
+    void stepsThroughAnEditOneStepAtATime();
     void resetBringsBackTheStartWithoutAHandler();
     void savedScriptReplaysToTheSameStates();
     void pastedControlCharactersReplay();
@@ -163,6 +167,10 @@ private slots:
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
     void theFocusedRowIsMarked();
+    void everyNewStopShowsItsFocus_data();
+    void everyNewStopShowsItsFocus();
+    void eachPressStepsOnce();
+    void presentFillsTheScreenWithTheStage();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesTheChosenChart_data();
@@ -198,8 +206,9 @@ private:
     bool next(int count);
     // Sets the guess form to readings as a student does, by mouse and keys.
     void enterGuess(const ViewState &readings);
-    // Whether the parts that tell how an event ended are on the screen;
-    // QVERIFY fails where some are and some are not.
+    // Whether the parts that tell how an event ended are on the screen, on
+    // any page; QVERIFY fails where some are and some are not, and where the
+    // cover over the main window's readings does not go with their absence.
     bool chainShown() const;
     template <typename T> T *part(const char *name) const
     {
@@ -301,9 +310,27 @@ bool ChainViewTest::chainShown() const
                                  part<QWidget>("totals"),
                                  view_->findChild<SteppingControls *>(),
                                  view_->findChild<RecordPanel *>()};
-    const auto shown = std::count_if(parts.begin(), parts.end(),
-                                     [](const QWidget *part) { return part->isVisible(); });
+    // On whichever page they sit: each page is shown in turn.
+    auto *sections = part<QTabBar>("sections");
+    const int current = sections->currentIndex();
+    QSet<QWidget *> seen;
+    for (int page = 0; page < sections->count(); ++page) {
+        sections->setCurrentIndex(page);
+        for (QWidget *shown : parts) {
+            if (shown->isVisible())
+                seen.insert(shown);
+        }
+    }
+    sections->setCurrentIndex(current);
+    const auto shown = seen.size();
     [&] { QVERIFY(shown == 0 || shown == parts.size()); }();
+    // The main window's readings tell it too: covered while the chain is hidden.
+    const GuessCover &cover = view_->findChild<GuessFirst *>()->cover();
+    [&] {
+        QCOMPARE(cover.isVisible(), shown == 0);
+        if (shown == 0)
+            QVERIFY(cover.geometry().contains(window_->geometry()));
+    }();
     return shown == parts.size();
 }
 
@@ -354,31 +381,45 @@ void ChainViewTest::eventTextIsTheTrace()
 }
 
 // From the start, "0101" ends as "1": each moment shows the readings and the
-// record as they stood, the control just written marked.
-void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
+// record as they stood, the control just written marked. Every column of the
+// chart is a step: a run's start and a setting that changed nothing show the
+// readings of the step before them.
+void ChainViewTest::stepsThroughAnEditOneStepAtATime()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
     const ViewState end = captureState(*window_);
     auto *steps = view_->findChild<SteppingControls *>();
     QVERIFY(steps);
-    QCOMPARE(steps->drawing().state(), end); // the last write is shown first
+    QCOMPARE(steps->drawing().state(), end); // the last step is shown first
+    const ChainEvent &chain = steps->cursor().event();
+    QCOMPARE(steps->count(), chartLayout(chain).columns.size() + 1);
 
     RunCounter counter;
     auto *back = part<QPushButton>("back");
     while (back->isEnabled())
         click(back);
     QStringList shown;
+    ViewState previous = steps->drawing().state();
+    int positions = 1;
     const auto note = [&] {
-        shown << steps->drawing().written() + QStringLiteral(": ") +
-                     steps->drawing().state().toString();
+        const int step = steps->cursor().step();
+        if (step <= 0 || chain.steps.at(step).isWrite()) {
+            shown << steps->drawing().written() + QStringLiteral(": ") +
+                         steps->drawing().state().toString();
+        } else {
+            QCOMPARE(steps->drawing().state(), previous);
+        }
+        previous = steps->drawing().state();
     };
     note();
     auto *forward = part<QPushButton>("forward");
     while (forward->isEnabled()) {
         click(forward);
         note();
+        ++positions;
     }
+    QCOMPARE(positions, steps->count());
 
     const QString record = QStringLiteral("ValueRecord: ");
     const QStringList expected{
@@ -407,7 +448,7 @@ void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
     QCOMPARE(counter.totalRuns(), 0);
     QCOMPARE(captureState(*window_), end);
 
-    // A row of the tree shows its moment: the last write at or before it.
+    // A row of the tree is its own step.
     auto *tree = part<QTreeWidget>("chainTree");
     const QList<QTreeWidgetItem *> rows = tree->findItems(
         QStringLiteral("sets RaGrType to none (-1)"), Qt::MatchExactly | Qt::MatchRecursive);
@@ -415,6 +456,16 @@ void ChainViewTest::stepsThroughAnEditOneWriteAtATime()
     tree->setCurrentItem(rows.first());
     QCOMPARE(steps->drawing().written(), QStringLiteral("RaGrType"));
     QCOMPARE(steps->drawing().state().colour, -1);
+    // A setting that changed nothing too, counted as the chart counts it.
+    const QList<QTreeWidgetItem *> quiet = tree->findItems(
+        QStringLiteral("sets EdBit to \"0101\", no change"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(quiet.size(), 1);
+    tree->setCurrentItem(quiet.first());
+    QCOMPARE(steps->cursor().step(), EventTree::stepOfRow(quiet.first()));
+    QCOMPARE(steps->drawing().written(), QStringLiteral("EdBit"));
+    QCOMPARE(
+        steps->caption(),
+        QStringLiteral("Step 2 of %1: sets EdBit to \"0101\", no change").arg(steps->count() - 1));
 }
 
 void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
@@ -781,6 +832,15 @@ void ChainViewTest::everyPartShowsTheSameStep()
     QVERIFY(steps->count() > 2);
     QCOMPARE(cursor.position(), steps->count() - 1); // the end shown first
     QCOMPARE(steps->drawing().state(), after);
+    // One count of steps: a column of the chart, a stop of the slider and a
+    // row of the tree each, in the same order.
+    const int count = steps->count() - 1;
+    QCOMPARE(chart->layout().columns.size(), count);
+    QCOMPARE(part<QSlider>("step")->maximum(), count);
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        rows << *it;
+    QCOMPARE(rows.size(), count);
 
     RunCounter counter;
     for (int position = 0; position < steps->count(); ++position) {
@@ -801,6 +861,12 @@ void ChainViewTest::everyPartShowsTheSameStep()
         QCOMPARE(EventTree::stepOfRow(tree->currentItem()), step);
         QCOMPARE(tree->selectedItems().size(), step < 0 ? 0 : 1);
         QCOMPARE(chart->currentStep(), step);
+        if (position > 0) {
+            QCOMPARE(rows.indexOf(tree->currentItem()), position - 1);
+            QVERIFY2(chart->accessibleDescription().startsWith(
+                         QStringLiteral("Step %1 of %2: ").arg(position).arg(count)),
+                     qPrintable(chart->accessibleDescription()));
+        }
     }
     QCOMPARE(steps->drawing().state(), after);
     QCOMPARE(counter.totalRuns(), 0);
@@ -940,28 +1006,29 @@ void ChainViewTest::rowsReportTheirLevel()
     QCOMPARE(said, expected);
     QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
 
-    // Tab goes as one reads: the events, the guess (shown only with Guess
-    // first on), the stepping, the record, why, the chart, the tree, the
-    // totals, the note that stands for them while guessing, then the buttons
-    // with the switch, and last the script's.
+    // Tab goes as one reads, page by page (a hidden page's stops are
+    // skipped): on the stage the guess (shown only with Guess first on), the
+    // chart, the caption, why and the stepping, and the note that stands for
+    // them while guessing; the header's controls; the events with their
+    // buttons and the script's; the record, the tree and the totals.
     QStringList chain;
-    QWidget *widget = part<QAbstractItemView>("history");
+    QWidget *widget = part<QWidget>("chart");
     do {
         if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty())
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != part<QAbstractItemView>("history"));
-    QCOMPARE(
-        chain,
-        (QStringList{"history",     "guessHeading", "guessText",    "guessFalse",   "guessTrue",
-                     "guessRot",    "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour",
-                     "guessBoxRot", "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",
-                     "markText",    "markBoolean",  "markColour",   "markTicked",   "caption",
-                     "back",        "step",         "forward",      "play",         "speed",
-                     "stepOver",    "stepOut",      "kind",         "payload",      "readings",
-                     "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
-                     "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
-                     "save",        "openScript",   "next"}));
+    } while (widget != part<QWidget>("chart"));
+    QCOMPARE(chain,
+             (QStringList{
+                 "chart",         "caption",       "why",          "back",         "step",
+                 "forward",       "play",          "speed",        "stepOver",     "stepOut",
+                 "hiddenChain",   "magnification", "guessFirst",   "present",      "history",
+                 "reset",         "undoReset",     "copy",         "exportChart",  "save",
+                 "openScript",    "next",          "kind",         "payload",      "readings",
+                 "chainTree",     "totals",        "guessHeading", "guessText",    "guessFalse",
+                 "guessTrue",     "guessRot",      "guessGelb",    "guessBlau",    "guessLila",
+                 "guessNoColour", "guessBoxRot",   "guessBoxGelb", "guessBoxBlau", "guessBoxLila",
+                 "checkGuess",    "markText",      "markBoolean",  "markColour",   "markTicked"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
@@ -1018,6 +1085,147 @@ void ChainViewTest::theFocusedRowIsMarked()
     QVERIFY(plain.isValid() && !plain.intersects(marked));
     QVERIFY(colourAt({right, plain.center().y()}) != highlight);
     QVERIFY(colourAt({plain.left() + 1, plain.center().y()}) != text);
+}
+
+void ChainViewTest::everyNewStopShowsItsFocus_data()
+{
+    theFocusedRowIsMarked_data();
+}
+
+// Reached with Tab, each label that is a Tab stop and the chart draw a frame
+// of a colour that stands out from the window's by 3:1 at least, and none
+// without the focus; the Present button and the stage's size draw the
+// style's mark. In light and dark palettes alike.
+void ChainViewTest::everyNewStopShowsItsFocus()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    view_->setPalette(palette);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    const QColor window = palette.color(QPalette::Window);
+    auto *sections = part<QTabBar>("sections");
+    const auto reachedWithTab = [&](QWidget *stop) {
+        QWidget *before = stop->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() ||
+               !before->isEnabled())
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        return stop->hasFocus();
+    };
+    const auto pictures = [&](QWidget *stop) {
+        [&] { QVERIFY2(reachedWithTab(stop), qPrintable(stop->objectName())); }();
+        const QImage marked = stop->grab().toImage();
+        QTest::keyClick(stop, Qt::Key_Tab);
+        [&] { QVERIFY2(!stop->hasFocus(), qPrintable(stop->objectName())); }();
+        return std::pair(marked, stop->grab().toImage());
+    };
+
+    struct Stops {
+        int section;
+        QStringList drawn; // a frame of their own
+        QStringList styled;
+    };
+    const QList<Stops> all{{0, {"chart", "caption", "why"}, {"present"}},
+                           {2, {"kind", "payload", "readings", "totals"}, {}}};
+    for (const Stops &stops : all) {
+        sections->setCurrentIndex(stops.section);
+        for (const QString &name : stops.drawn) {
+            QWidget *stop = part<QWidget>(qPrintable(name));
+            const auto [marked, plain] = pictures(stop);
+            // The frame's left edge, half way down.
+            const QPoint edge(0, marked.height() / 2);
+            const QColor mark = marked.pixelColor(edge);
+            QVERIFY2(contrastRatio(mark, window) >= 3,
+                     qPrintable(name + QStringLiteral(": ") + mark.name()));
+            QVERIFY2(plain.pixelColor(edge) != mark, qPrintable(name));
+        }
+        for (const QString &name : stops.styled) {
+            QWidget *stop = part<QWidget>(qPrintable(name));
+            const auto [marked, plain] = pictures(stop);
+            QVERIFY2(marked != plain, qPrintable(name));
+        }
+    }
+    sections->setCurrentIndex(0);
+    view_->setPresenting(true);
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    const auto [marked, plain] = pictures(part<QWidget>("magnification"));
+    QVERIFY(marked != plain);
+    view_->setPresenting(false);
+}
+
+// Thirty quick presses of Alt+B are thirty steps back, where a button's
+// access key alone would lose those that come within a tenth of a second; a
+// key held down, its presses repeated by the keyboard, is one step (Alt+F)
+// or one step over (F10).
+void ChainViewTest::eachPressStepsOnce()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<SteppingControls *>();
+    const int last = steps->count() - 1;
+    QVERIFY(last > 40);
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    part<QWidget>("chart")->setFocus();
+
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(steps->position(), last - 30);
+
+    const auto held = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyPress(focus, key, modifiers);
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(focus, true, key, modifiers, QString(), true);
+        QTest::keyRelease(focus, key, modifiers);
+    };
+    held(Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(steps->position(), last - 29);
+    const int from = steps->cursor().step();
+    held(Qt::Key_F10, Qt::NoModifier);
+    const int over = stepOver(steps->cursor().event(), from);
+    QCOMPARE(steps->cursor().step(), over >= stepEnd(steps->cursor().event()) ? -1 : over);
+}
+
+// F11 fills the screen with the stage alone, magnified, and a key held down
+// does not toggle it back and forth; F11 again brings back the view as it was.
+void ChainViewTest::presentFillsTheScreenWithTheStage()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    const QRect placed = view_->geometry();
+    const qreal size = part<QWidget>("why")->font().pointSizeF();
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_F11);
+    for (int i = 0; i < 3; ++i)
+        QTest::simulateEvent(focus, true, Qt::Key_F11, {}, QString(), true);
+    QTest::keyRelease(focus, Qt::Key_F11);
+    QVERIFY(view_->presenting());
+    QVERIFY(view_->windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(view_->geometry(), view_->screen()->geometry());
+    QVERIFY(part<QPushButton>("present")->isChecked());
+    QVERIFY(!part<QTabBar>("sections")->isVisible());
+    QVERIFY(view_->stage()->isVisible());
+    QVERIFY(!part<QWidget>("history")->isVisible());
+    QVERIFY(part<QWidget>("magnification")->isVisible());
+    QCOMPARE(view_->magnification(), 2.0); // as large as zoom 2 at zoom 1
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 2);
+    view_->setMagnification(3);
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 3);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QVERIFY(!view_->presenting());
+    QVERIFY(!(view_->windowState() & Qt::WindowFullScreen));
+    QTRY_COMPARE(view_->geometry(), placed);
+    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size);
+    QVERIFY(part<QTabBar>("sections")->isVisible());
+    QVERIFY(!part<QWidget>("magnification")->isVisible());
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()
@@ -1269,7 +1477,7 @@ void ChainViewTest::guessFirstHidesTheChainUntilChecked()
     if (wrong >= 0) {
         const char *labels[] = {"markText", "markBoolean", "markColour", "markTicked"};
         QAccessibleInterface *said =
-            QAccessible::queryAccessibleInterface(part<QLabel>(labels[wrong]));
+            QAccessible::queryAccessibleInterface(part<QWidget>(labels[wrong]));
         QCOMPARE(said->text(QAccessible::Name), mark);
     }
 

@@ -12,15 +12,17 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace
 {
 
 // The main window's frame as designed (no window manager frame).
 const QRect designed(487, 414, 440, 294);
-// The chain view's smallest frames at zoom 1, as the real view reports them:
-// side by side, one above the other, and scrolling.
-const QList<QSize> forms{{566, 392}, {367, 634}, {68, 68}};
+// The chain view's smallest frames at zoom 1 that show its stage unscrolled,
+// as the real view reports them: the chart beside the stepping, above it with
+// the drawing beside the caption, above it with the drawing above.
+const QList<QSize> forms{{560, 342}, {487, 338}, {386, 418}};
 const QSize wanted(980, 760);
 
 UserEvent eventNamed(const QString &name)
@@ -68,9 +70,9 @@ QString placeText(const WindowPair &pair)
     const auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    return QStringLiteral("main %1, view %2, form %3")
-        .arg(text(pair.main), text(pair.companion))
-        .arg(pair.form);
+    return QStringLiteral("main %1, view %2, form %3%4")
+        .arg(text(pair.main), text(pair.companion), QString::number(pair.form),
+             pair.covers ? QStringLiteral(", over the main window") : QString());
 }
 
 } // namespace
@@ -114,17 +116,26 @@ void ChainLogicTest::bothOnEveryScreenAndZoom()
     QFETCH(double, zoom);
     const QRect available(0, 0, qRound(screen.width() / zoom), qRound(screen.height() / zoom));
     const WindowPair pair = placeWindowPair(designed, available, wanted, forms, zoom);
-    const QSize least = forms.constLast();
     const bool room = designed.width() <= available.width() &&
                       designed.height() <= available.height() &&
-                      (available.width() - designed.width() - 8 >= least.width() ||
-                       available.height() - designed.height() - 8 >= least.height());
+                      std::any_of(forms.begin(), forms.end(), [&](const QSize &least) {
+                          return (available.width() - designed.width() - 8 >= least.width() &&
+                                  available.height() >= least.height()) ||
+                                 (available.height() - designed.height() - 8 >= least.height() &&
+                                  available.width() >= least.width());
+                      });
     if (!room) {
-        QCOMPARE(pair.form, -1);
+        QVERIFY(pair.covers);
         QVERIFY(available.contains(pair.companion.topLeft())); // its title bar on the screen
+        // Wholly on the screen in the form that covers the least of the main
+        // window, where one fits on it.
+        if (std::any_of(forms.begin(), forms.end(), [&](const QSize &form) {
+                return form.width() <= available.width() && form.height() <= available.height();
+            }))
+            QVERIFY2(available.contains(pair.companion), qPrintable(placeText(pair)));
         return;
     }
-    QVERIFY2(pair.form >= 0, qPrintable(placeText(pair)));
+    QVERIFY2(!pair.covers && pair.form >= 0, qPrintable(placeText(pair)));
     QVERIFY2(available.contains(pair.main) && available.contains(pair.companion),
              qPrintable(placeText(pair)));
     QVERIFY2(!pair.main.intersects(pair.companion), qPrintable(placeText(pair)));
@@ -141,22 +152,24 @@ void ChainLogicTest::theRuleDecides_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QPoint>("main");
     QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("covers");
 
     // The designed corner wherever a form fits beside it, the widest that does.
-    QTest::newRow("1920x1080 at 1, side by side")
-        << QSize(1920, 1080) << 1.0 << QPoint(487, 414) << 0;
-    QTest::newRow("1366x768 at 1, the wide form above")
-        << QSize(1366, 768) << 1.0 << QPoint(487, 414) << 0;
-    QTest::newRow("3840x2160 at 2, side by side")
-        << QSize(3840, 2160) << 2.0 << QPoint(487, 414) << 0;
+    QTest::newRow("1920x1080 at 1, the chart beside the stepping, on the right")
+        << QSize(1920, 1080) << 1.0 << QPoint(487, 414) << 0 << false;
+    QTest::newRow("1366x768 at 1, the chart beside the stepping, above")
+        << QSize(1366, 768) << 1.0 << QPoint(487, 414) << 0 << false;
+    QTest::newRow("3840x2160 at 2, the chart beside the stepping")
+        << QSize(3840, 2160) << 2.0 << QPoint(487, 414) << 0 << false;
     // Where the main window does not fit at its corner, moved the least onto
-    // the screen, in device pixels too, and the view scrolls beside it.
-    QTest::newRow("1920x1080 at 2, scrolling on the left")
-        << QSize(1920, 1080) << 2.0 << QPoint(487, 246) << 2;
-    QTest::newRow("1366x768 at 1.5, scrolling on the left")
-        << QSize(1366, 768) << 1.5 << QPoint(470, 218) << 2;
-    QTest::newRow("1024x768 at 2, scrolling below")
-        << QSize(1024, 768) << 2.0 << QPoint(72, 90) << 2;
+    // the screen, in device pixels too, and the narrowest form beside it.
+    QTest::newRow("1920x1080 at 2, one above the other on the left")
+        << QSize(1920, 1080) << 2.0 << QPoint(487, 246) << 2 << false;
+    QTest::newRow("1366x768 at 1.5, one above the other on the left")
+        << QSize(1366, 768) << 1.5 << QPoint(470, 218) << 2 << false;
+    // No room beside it: over it, where the view covers the least of it.
+    QTest::newRow("1024x768 at 2, over the main window")
+        << QSize(1024, 768) << 2.0 << QPoint(72, 90) << 1 << true;
 }
 
 void ChainLogicTest::theRuleDecides()
@@ -165,9 +178,11 @@ void ChainLogicTest::theRuleDecides()
     QFETCH(double, zoom);
     QFETCH(QPoint, main);
     QFETCH(int, form);
+    QFETCH(bool, covers);
     const QRect available(0, 0, qRound(screen.width() / zoom), qRound(screen.height() / zoom));
     const WindowPair pair = placeWindowPair(designed, available, wanted, forms, zoom);
-    QVERIFY2(pair.main.topLeft() == main && pair.form == form, qPrintable(placeText(pair)));
+    QVERIFY2(pair.main.topLeft() == main && pair.form == form && pair.covers == covers,
+             qPrintable(placeText(pair)));
 }
 
 void ChainLogicTest::insideInDevicePixels_data()

@@ -140,16 +140,19 @@ void ChartTest::stepOverAndOutOfNestedRuns_data()
     // 6 sets RaGrBoolean, whose RaGrBooleanClick runs 7 to 30; 8 sets EdBit,
     // whose EdBitChange runs 9 to 29; 13 sets
     // RaGrType, whose RaGrTypeClick runs 14 to 16 inside UpdateViewsFromBits
-    // 11 to 28; 22 changes the record inside CkBoxGelbClick 21 to 24; 31 is
-    // the first write after the nested runs, 39 the end.
+    // 11 to 28; 22 changes the record inside CkBoxGelbClick 21 to 24, and 23
+    // sets EdBit without a change; 31 is the first column after the nested
+    // runs, 39 the end. Every step but a run's end is a column, also one that
+    // changes nothing.
     QTest::newRow("over RaGrBooleanClick") << 6 << 31 << 39;
     QTest::newRow("over RaGrTypeClick, out of UpdateViewsFromBits") << 13 << 17 << 31;
     QTest::newRow("a write that sets off nothing") << 4 << 5 << 39;
     QTest::newRow("over EdBitChange, out of RaGrBooleanClick") << 8 << 31 << 31;
-    QTest::newRow("out of CkBoxGelbClick") << 22 << 31 << 31;
-    QTest::newRow("from the run's start") << 21 << 22 << 31;
+    QTest::newRow("to a setting without a change, out of CkBoxGelbClick") << 22 << 23 << 25;
+    QTest::newRow("from the run's start") << 21 << 22 << 25;
     QTest::newRow("before the event") << -1 << 39 << 39;
-    QTest::newRow("the last write") << 33 << 39 << 39;
+    QTest::newRow("the last change of the record") << 33 << 34 << 39;
+    QTest::newRow("the last column") << 36 << 39 << 39;
 }
 
 void ChartTest::stepOverAndOutOfNestedRuns()

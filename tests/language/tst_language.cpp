@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -58,6 +59,10 @@ QStringList windowTexts(const QWidget &window)
             texts << box->title();
         else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
             texts << edit->text();
+        else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
     }
     return texts;
 }

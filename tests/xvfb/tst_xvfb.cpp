@@ -325,24 +325,31 @@ void XvfbTest::explainPlacesBothOnTheScreen_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("zoom");
     QTest::addColumn<QString>("locale"); // the German chain view is wider
+    QTest::addColumn<bool>("apart");
     // Zoom 4 is left out: the main window alone is larger than these screens.
     for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
         for (const char *zoom : {"1", "1.5", "2"}) {
+            // Beside the main window the screen leaves no room for the stage
+            // unscrolled: 235 pixels across beside a 440 wide main window.
+            const bool apart = !((screen.width() == 1024 && QByteArray(zoom) != "1") ||
+                                 (screen.width() == 1366 && QByteArray(zoom) == "2"));
             for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
                 QTest::addRow("%dx%d at %s, %s", screen.width(), screen.height(), zoom, locale)
-                    << screen << zoom << locale;
+                    << screen << zoom << locale << apart;
             }
         }
     }
 }
 
 // With --explain at every zoom a class uses, both windows wholly on the
-// screen, in its pixels, and apart.
+// screen, in its pixels, and apart wherever the chain view's stage fits
+// beside the main window.
 void XvfbTest::explainPlacesBothOnTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, zoom);
     QFETCH(QString, locale);
+    QFETCH(bool, apart);
     // One server size per test run (see CMakeLists.txt).
     if (QGuiApplication::primaryScreen()->size() != screen)
         QSKIP("a row for another screen size");
@@ -377,7 +384,7 @@ void XvfbTest::explainPlacesBothOnTheScreen()
             .arg(beside.height());
     };
     QVERIFY2(area.contains(main) && area.contains(beside), qPrintable(where()));
-    QVERIFY2(!beside.intersects(main), qPrintable(where()));
+    QVERIFY2(beside.intersects(main) != apart, qPrintable(where()));
 
     QVERIFY(sendDeleteWindow(window));
     QVERIFY(process.waitForFinished(10000));

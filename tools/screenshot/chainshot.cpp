@@ -3,18 +3,22 @@
 // chain view shows the step at which "blau" is unticked again. Run on an X
 // display (tools/screenshot.sh starts a virtual one). With "guessing", Guess
 // first is on and the view asks for the readings after the tick; with
-// "checked", a guess right but for blau, which it has still ticked, is marked.
+// "checked", a guess right but for blau, which it has still ticked, is marked;
+// with "present" or "present=FACTOR" the view is in Present mode (F11) at that
+// magnification, and the picture is the whole screen.
 //
-// Usage: chainshot OUTPUT.png [guessing|checked]
+// Usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]]
 
 #include "chainview/chainview.h"
 #include "form/menue.h"
 #include "replay/userevent.h"
 #include "shell/application.h"
+#include "shell/translations.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
@@ -23,11 +27,15 @@
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc == 3 ? QByteArray(argv[2]) : QByteArray();
-    if (argc < 2 || argc > 3 || !(mode.isEmpty() || mode == "guessing" || mode == "checked")) {
-        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked]\n");
+    const bool present = mode == "present" || mode.startsWith("present=");
+    const double magnification = mode.startsWith("present=") ? mode.mid(8).toDouble() : 0;
+    if (argc < 2 || argc > 3 ||
+        !(mode.isEmpty() || mode == "guessing" || mode == "checked" || present)) {
+        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]]\n");
         return 2;
     }
     VarianterApplication app(argc, argv);
+    installTranslations(QLocale(), {QStringLiteral(VARIANTER_TRANSLATIONS)});
     TVRekord window;
     window.show();
     ChainView &view = *openChainView(window);
@@ -37,7 +45,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!mode.isEmpty())
+    if (mode == "guessing" || mode == "checked")
         view.findChild<QCheckBox *>(QStringLiteral("guessFirst"))->click();
     applyEvent(window, {.type = UserEvent::Type::Toggle, .index = coBlau});
     QTest::qWait(300); // the view shows the event once it is over
@@ -52,9 +60,16 @@ int main(int argc, char *argv[])
         QStringLiteral("sets CkBoxBlau to unticked"), Qt::MatchExactly | Qt::MatchRecursive);
     if (!rows.isEmpty())
         tree->setCurrentItem(rows.first());
+    if (present) {
+        view.setPresenting(true);
+        if (magnification > 0)
+            view.setMagnification(magnification);
+    }
     QTest::qWait(300); // painted
 
-    const QRect area = window.frameGeometry().united(view.frameGeometry()).adjusted(-8, -8, 8, 8);
+    const QRect area =
+        present ? view.screen()->geometry()
+                : window.frameGeometry().united(view.frameGeometry()).adjusted(-8, -8, 8, 8);
     const QPixmap shot =
         window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
