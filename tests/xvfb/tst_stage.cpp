@@ -63,6 +63,7 @@ public:
         if (!good)
             add(finding);
     }
+    bool isEmpty() const { return lines_.isEmpty(); }
     int print() const
     {
         for (const QString &line : lines_)
@@ -139,6 +140,9 @@ bool waitFor(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 5000);
 }
 
+void checkStage(Findings &findings, TVRekord &window, ChainView &view, double magnification,
+                bool report);
+
 // The stage after "tick blau", at the step shown first, in the view as
 // placed or in Present mode.
 void probeLayout(Findings &findings, TVRekord &window, ChainView &view, double magnification)
@@ -151,7 +155,21 @@ void probeLayout(Findings &findings, TVRekord &window, ChainView &view, double m
                        QStringLiteral("Present mode is %1, the screen %2")
                            .arg(rectText(view.geometry()), rectText(screen)));
     }
-    QTest::qWait(200); // laid out and painted
+    // The stage arranges itself over a few layout passes; under load they
+    // take a while, so its findings count once they stop changing for good.
+    waitFor([&] {
+        Findings trial;
+        checkStage(trial, window, view, magnification, false);
+        return trial.isEmpty();
+    });
+    checkStage(findings, window, view, magnification, true);
+}
+
+// What probeLayout() checks once the stage is laid out; report prints the
+// line that says how it was arranged.
+void checkStage(Findings &findings, TVRekord &window, ChainView &view, double magnification,
+                bool report)
+{
     const QRect available =
         magnification > 0 ? view.screen()->geometry() : view.screen()->availableGeometry();
     findings.check(available.contains(view.frameGeometry()),
@@ -198,6 +216,8 @@ void probeLayout(Findings &findings, TVRekord &window, ChainView &view, double m
     const double cap = QFontMetricsF(steps->font()).capHeight() * zoom;
     if (zoom * std::max(1.0, magnification) >= 2)
         findings.check(cap >= 16, QStringLiteral("the cap height is %1 px").arg(cap));
+    if (!report)
+        return;
     std::printf("# screen %s: view %s, stage %s, cap height %.1f px\n",
                 qPrintable(rectText(view.screen()->geometry())),
                 qPrintable(rectText(view.frameGeometry())),
