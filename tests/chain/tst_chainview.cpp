@@ -157,6 +157,8 @@ private slots:
     void everyPartShowsTheSameStep_data();
     void everyPartShowsTheSameStep();
     void whyLineSaysTheValues();
+    void typedTextIsShownEscaped_data();
+    void typedTextIsShownEscaped();
     void undoResetBringsBackHistoryAndReadings();
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
@@ -850,6 +852,80 @@ void ChainViewTest::whyLineSaysTheValues()
 
     steps->setPosition(0);
     QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
+}
+
+void ChainViewTest::typedTextIsShownEscaped_data()
+{
+    QTest::addColumn<QString>("text");  // pasted into the bit box, and guessed
+    QTest::addColumn<QString>("shown"); // as the list of events shows it
+
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf16(u"\u202e10") << QStringLiteral(R"("\u{202e}10")");
+    QTest::newRow("newline") << QStringLiteral("1\n0") << QStringLiteral(R"("1\n0")");
+    QTest::newRow("carriage return") << QStringLiteral("\r1") << QStringLiteral(R"("\r1")");
+    QTest::newRow("combining mark first")
+        << QString::fromUtf16(u"\u03011") << QStringLiteral(R"("\u{0301}1")");
+    QTest::newRow("no-break space")
+        << QString::fromUtf16(u"1\u00a00") << QStringLiteral(R"("1\u{00a0}0")");
+    QTest::newRow("noncharacter U+FFFF")
+        << QString::fromUtf16(u"1\uffff") << QStringLiteral(R"("1\u{ffff}")");
+}
+
+// A pasted text reaches no part of the view raw: the bit text's way, the why
+// line at every step, the tree's rows, the guess's heading and its marks show
+// it as the list of events does.
+void ChainViewTest::typedTextIsShownEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QString raw; // what must not appear anywhere as it is
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            raw += c;
+    }
+    const auto noneRaw = [&raw](const QString &where) {
+        for (const QChar c : raw) {
+            if (where.contains(c))
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = text}));
+    const auto *history = part<QAbstractItemView>("history");
+    QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. edit ") + shown);
+    const QString path = part<WrappedLabel>("bitTextPath")->text();
+    QVERIFY2(path.startsWith(QStringLiteral("The bit text on its way: \"0\" → ") + shown +
+                             QStringLiteral(" from the user")),
+             qPrintable(path));
+    QVERIFY2(noneRaw(path), qPrintable(path));
+
+    auto *steps = view_->findChild<SteppingControls *>();
+    auto *why = part<WrappedLabel>("why");
+    int quoting = 0; // why lines that quote the text
+    for (int step = 0; step < steps->cursor().event().steps.size(); ++step) {
+        steps->showStep(step);
+        QVERIFY2(noneRaw(why->text()), qPrintable(why->text()));
+        quoting += why->text().contains(shown.mid(1, shown.size() - 2));
+    }
+    QVERIFY(quoting > 0);
+    auto *tree = part<QTreeWidget>("chainTree");
+    for (QTreeWidgetItemIterator row(tree); *row; ++row)
+        QVERIFY2(noneRaw((*row)->text(0)), qPrintable((*row)->text(0)));
+
+    click(part<QCheckBox>("guessFirst"));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = text}));
+    auto *panel = view_->findChild<GuessPanel *>();
+    QCOMPARE(panel->heading(),
+             QStringLiteral("What will the readings be after: edit ") + shown + u'?');
+    part<QLineEdit>("guessText")->setText(text);
+    click(part<QPushButton>("checkGuess"));
+    const QString mark = panel->marks().value(0);
+    QVERIFY2(mark.startsWith(QStringLiteral("Bit text: you said ") + shown + u','),
+             qPrintable(mark));
+    QVERIFY2(noneRaw(mark), qPrintable(mark));
 }
 
 void ChainViewTest::undoResetBringsBackHistoryAndReadings()
