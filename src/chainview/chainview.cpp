@@ -17,6 +17,7 @@
 #include "recorder/scriptwords.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 #include "util/printabletext.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -362,7 +364,8 @@ void ChainView::openScriptFile()
                                      tr("Scripts for varianter-trace (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    if (const QString error = openScript(fileName); !error.isEmpty())
+    // A wait for a FIFO's writer that a termination signal ended: the program ends.
+    if (const QString error = openScript(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The script is not opened: %1").arg(error));
 }
 
@@ -477,10 +480,11 @@ void ChainView::exportChart()
     const QString fileName =
         QFileDialog::getSaveFileName(this, tr("Export the chart of the selected event"),
                                      QDir::home().filePath(QStringLiteral("chart.svg")),
-                                     tr("SVG pictures (*.svg);;PNG pictures (*.png)"));
-    if (fileName.isEmpty())
+                                     tr("SVG pictures (*.svg);;PNG pictures (*.png)"), nullptr,
+                                     QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty() || !mayWriteOver(fileName))
         return;
-    if (const QString error = saveChart(fileName); !error.isEmpty())
+    if (const QString error = saveChart(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
 }
 
@@ -494,11 +498,28 @@ void ChainView::saveEvents()
     const QString fileName =
         QFileDialog::getSaveFileName(this, tr("Save the events as a script"),
                                      QDir::home().filePath(QStringLiteral("events.txt")),
-                                     tr("Scripts for varianter-trace (*.txt);;All files (*)"));
-    if (fileName.isEmpty())
+                                     tr("Scripts for varianter-trace (*.txt);;All files (*)"),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty() || !mayWriteOver(fileName))
         return;
-    if (const QString error = saveScript(fileName); !error.isEmpty())
+    if (const QString error = saveScript(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The events are not saved: %1").arg(error));
+}
+
+bool ChainView::mayWriteOver(const QString &fileName)
+{
+    const FileBeforeWriting there = fileBeforeWriting(fileName);
+    // Where the writer refuses the file, its message says why.
+    if (!there.exists || !there.mayWrite)
+        return true;
+    const QString name = shownFileName(QFileInfo(fileName).fileName());
+    const QString question =
+        !there.regular         ? tr("%1 is no regular file but a FIFO or a device. Write into it?")
+        : there.writeProtected ? tr("%1 already exists and is write-protected. Replace it anyway?")
+                               : tr("%1 already exists. Replace it?");
+    return QMessageBox::question(this, windowTitle(), question.arg(name),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ChainView::addEvent(const ChainEvent &event)

@@ -6,6 +6,7 @@
 #include "shell/translations.h"
 #include "shell/version.h"
 #include "shell/zoom.h"
+#include "util/fileopening.h"
 #include "util/printabletext.h"
 
 #include <QLocale>
@@ -27,6 +28,9 @@ int startProgram(int argc, char *argv[], const Program &program)
         if (!options.scriptFile.isEmpty() && program.readScript) {
             if (const QString problem = program.readScript(options.scriptFile);
                 !problem.isEmpty()) {
+                // A signal ended the wait for a FIFO's writer: an end in order.
+                if (endRequested())
+                    return 0;
                 // One line, whatever the file holds.
                 std::fprintf(stderr, "varianter: %s\n",
                              qPrintable(printableText(problem, problem.size())));

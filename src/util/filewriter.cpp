@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <optional>
@@ -496,6 +497,29 @@ QString writeFile(const QString &fileName, const std::function<void(QIODevice &)
         return cannotWrite(name, file.errorString());
     return {};
 #endif
+}
+
+FileBeforeWriting fileBeforeWriting(const QString &fileName)
+{
+    FileBeforeWriting file;
+#ifdef Q_OS_UNIX
+    if (fileName == QLatin1String("-") || !nameProblem(fileName).isEmpty())
+        return file;
+    const Target target = resolved(QFile::encodeName(fileName));
+    if (target.error != 0 || !target.exists)
+        return file;
+    file.exists = true;
+    file.regular = S_ISREG(target.info.st_mode);
+    file.mayWrite = !file.regular || protectedProblem(target).isEmpty();
+    file.writeProtected = !file.mayWrite || (target.info.st_mode & 0222) == 0;
+#else
+    const QFileInfo info(fileName);
+    file.exists = info.exists();
+    file.regular = info.isFile();
+    file.mayWrite = info.isWritable();
+    file.writeProtected = !file.mayWrite;
+#endif
+    return file;
 }
 
 QString writeFile(const QString &fileName, const QByteArray &content)

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -88,6 +90,8 @@ private slots:
     void lostOrRawOutputIsAnError_data();
     void lostOrRawOutputIsAnError();
     void fatalWarningIsShownBeforeTheAbort();
+    void scriptFifoWaitEnds_data();
+    void scriptFifoWaitEnds();
 };
 
 void ProcessTest::terminationSignalEndsInOrder_data()
@@ -280,6 +284,57 @@ void ProcessTest::fatalWarningIsShownBeforeTheAbort()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
+}
+
+void ProcessTest::scriptFifoWaitEnds_data()
+{
+    QTest::addColumn<int>("signal"); // 0: none comes
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("error"); // the end of standard error
+
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << QByteArray();
+    QTest::newRow("SIGINT") << int(SIGINT) << 0 << QByteArray();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << QByteArray();
+    QTest::newRow("nobody writes") << 0 << 2
+                                   << QByteArray("lesson.fifo: no program writes into this FIFO "
+                                                 "(waited 3 seconds)\n");
+}
+
+// varianter --file on a FIFO that nobody writes into waits for a writer, but
+// not without end: a termination signal ends it with 0 at once, as it ends
+// the program whenever it comes, and otherwise it gives up with the script's
+// refusal.
+void ProcessTest::scriptFifoWaitEnds()
+{
+    QFETCH(int, signal);
+    QFETCH(int, code);
+    QFETCH(QByteArray, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("lesson.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, {QStringLiteral("--file"), fifo});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    const qint64 pid = process.processId();
+    QElapsedTimer timer;
+    timer.start();
+    if (signal != 0) {
+        QVERIFY(waitUntilIdle(pid)); // waiting for a writer
+        QCOMPARE(process.state(), QProcess::Running);
+        timer.restart();
+        ::kill(pid_t(pid), signal);
+    }
+
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), code);
+    if (signal != 0)
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.endsWith(error), err.constData());
 }
 
 QTEST_GUILESS_MAIN(ProcessTest)

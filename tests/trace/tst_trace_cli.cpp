@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -66,6 +68,8 @@ private slots:
     void chartDrawsEveryRun();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
+    void writingEndsOnlyAsDocumented_data();
+    void writingEndsOnlyAsDocumented();
 };
 
 // From the start state, "0101" (value 5) ends as "1": the enumeration is
@@ -526,6 +530,74 @@ void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
         QVERIFY(QFile::setPermissions(dir.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
+}
+
+void TraceCliTest::writingEndsOnlyAsDocumented_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a map larger than the size limit (ulimit -f)") << "limit";
+    QTest::newRow("SIGTERM while a FIFO waits for its reader") << "fifo";
+}
+
+// A file over the size limit is an error with its message (no status 153),
+// and the old file stays; a termination signal while the map waits for a
+// FIFO's reader ends the tool as the signal does by default, at once.
+// Nothing is left behind either way.
+void TraceCliTest::writingEndsOnlyAsDocumented()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("map.dot"));
+    const QByteArray old = "digraph {}\n";
+    QProcess process;
+    if (kind == QLatin1String("limit")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+        process.setChildProcessModifier([] {
+            const rlimit limit{8192, 8192}; // the map takes some 10 KB
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(99);
+        });
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    }
+    process.start(
+        QStringLiteral(TRACE_EXECUTABLE),
+        {QStringLiteral("--explore"), QStringLiteral("--quiet"), QStringLiteral("--dot"), target});
+    QVERIFY(process.waitForStarted());
+    if (kind == QLatin1String("fifo")) {
+        // The map is made in well under a second; then the open waits.
+        QVERIFY(!process.waitForFinished(3000));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(2000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), SIGTERM);
+        struct stat info {
+        };
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    } else {
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardError())
+                .split(u'\n')
+                .filter(QRegularExpression(QStringLiteral("^varianter-trace: ")));
+        QCOMPARE(
+            lines,
+            QStringList{
+                QStringLiteral("varianter-trace: cannot write %1: File too large").arg(target)});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("map.dot")});
 }
 
 void TraceCliTest::noControlCharacterReachesStandardOutput_data()

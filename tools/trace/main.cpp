@@ -22,6 +22,7 @@
 #include "trace/runner.h"
 #include "trace/toolfailure.h"
 #include "util/descriptorwriter.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/printabletext.h"
 #include "util/standardstreams.h"
@@ -156,12 +157,14 @@ public:
     {
         const bool fromInput = fileName == QLatin1String("-");
         name_ = fromInput ? Words::tr("standard input") : shownFileName(fileName);
-        const bool opened =
-            fromInput ? file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                      : (file_.setFileName(fileName), file_.open(QIODevice::ReadOnly));
-        if (!opened)
-            throw ToolFailure{ToolFailure::BadInput,
-                              LineReader::cannotRead(name_, file_.errorString())};
+        const QString reason =
+            fromInput
+                ? (file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                       ? QString()
+                       : file_.errorString())
+                : openForReading(file_, fileName);
+        if (!reason.isEmpty())
+            throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name_, reason)};
         if (fromInput && isTerminal(stdin))
             tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
         // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
