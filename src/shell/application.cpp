@@ -155,7 +155,8 @@ QString VarianterApplication::title()
     return QCoreApplication::applicationName();
 }
 
-int VarianterApplication::run(const WindowFactory &createMainWindow, const ShownHook &whenShown)
+int VarianterApplication::run(const WindowFactory &createMainWindow, const ShownHook &whenShown,
+                              const std::function<bool(const QWidget &window)> &mayShow)
 {
     // Before the window is built: a signal while it is being built ends the
     // program in order too.
@@ -174,6 +175,8 @@ int VarianterApplication::run(const WindowFactory &createMainWindow, const Shown
     } catch (...) {
         return failedToStart();
     }
+    if (mayShow && !mayShow(*window))
+        return 1;
     // Asked to end before the window was shown: it never is.
     if (signalWatch.takeRequests())
         return 0;

@@ -27,7 +27,12 @@ public:
     // window, which should go with the main window and not keep the program
     // running (Qt::WA_QuitOnClose off). A failure there is shown in an error
     // box and ends the program with exit code 1.
-    int run(const WindowFactory &createMainWindow, const ShownHook &whenShown = {});
+    //
+    // mayShow, when given, looks at the window once it is made, before it is
+    // shown: false ends the program with exit code 1 and no window shown (it
+    // says why).
+    int run(const WindowFactory &createMainWindow, const ShownHook &whenShown = {},
+            const std::function<bool(const QWidget &window)> &mayShow = {});
 
     // An exception from a handler run of the event, kept by the control layer
     // once the handlers it enclosed have stopped, is shown in a message box;

@@ -53,5 +53,12 @@ int startProgram(int argc, char *argv[], const Program &program)
         std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
         return 1;
     }
-    return app.run(program.mainWindow, options.explain ? program.explain : nullptr);
+    // A zoom at which the main window, which keeps its size, cannot fit.
+    const auto fits = [&options](const QWidget &window) {
+        const QString problem = windowFitProblem(window, options.zoom);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+        return problem.isEmpty();
+    };
+    return app.run(program.mainWindow, options.explain ? program.explain : nullptr, fits);
 }

@@ -243,7 +243,7 @@ void ProcessTest::lostOrRawOutputIsAnError_data()
     QTest::newRow("--zoom is named, not the variable it sets")
         << QStringList{"--zoom", "4"} << "pipe" << screens << 1
         << QByteArray("varianter: --zoom 4 with QT_SCREEN_SCALE_FACTORS=4 is refused: together "
-                      "they scale by 16, and a scale from 0.25 to 8 is accepted\n");
+                      "they scale by 16, and a scale from 0.5 to 8 is accepted\n");
 }
 
 // Nothing the program writes is lost without a word, and nothing a user

@@ -189,22 +189,27 @@ void TraceCliTest::badInputStopsWithOneLine_data()
         QTest::addRow("%s", setting)
             << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{setting} << 2
             << false
-            << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.25 "
+            << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.5 "
                                               "to 8";
     // Each in range, but together beyond it; and a number as Qt reads it.
     QTest::newRow("QT_SCALE_FACTOR=8 with QT_FONT_DPI=768")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped
         << QStringList{"QT_SCALE_FACTOR=8", "QT_FONT_DPI=768"} << 2 << false
         << "QT_SCALE_FACTOR=8 with QT_FONT_DPI=768 is refused: together they scale by 64, and a "
-           "scale from 0.25 to 8 is accepted";
+           "scale from 0.5 to 8 is accepted";
     QTest::newRow("QT_FONT_DPI=024, octal 20 to Qt")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{"QT_FONT_DPI=024"}
         << 2 << false
-        << "QT_FONT_DPI=024 is refused: a font resolution is a whole number from 24 to 768";
+        << "QT_FONT_DPI=024 is refused: a font resolution is a whole number from 48 to 768";
+    // Text a quarter of its size, unreadable.
+    QTest::newRow("QT_FONT_DPI=23")
+        << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{"QT_FONT_DPI=23"}
+        << 2 << false
+        << "QT_FONT_DPI=23 is refused: a font resolution is a whole number from 48 to 768";
     QTest::newRow("QT_FONT_DPI=100000")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped
         << QStringList{"QT_FONT_DPI=100000"} << 2 << false
-        << "QT_FONT_DPI=100000 is refused: a font resolution is a whole number from 24 to 768";
+        << "QT_FONT_DPI=100000 is refused: a font resolution is a whole number from 48 to 768";
 
     // Lines over the limit are refused without being read to their end.
     const QByteArray overLimit(70000, '1');
