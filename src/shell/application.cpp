@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -89,9 +90,20 @@ private:
     std::function<void()> then_;
 };
 
+// Qt's fonts warn for each face they try for a script none of them can shape,
+// dozens of lines for one typed character: the first says it.
+bool repeatsFontWarning(QtMsgType type, const QString &message)
+{
+    static std::atomic<bool> said = false;
+    return type == QtWarningMsg &&
+           message.contains(QLatin1String("OpenType support missing for")) && said.exchange(true);
+}
+
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
+    if (repeatsFontWarning(type, message))
+        return;
     if (type == QtFatalMsg && starting) {
         QStringList reasons;
         for (const HeldMessage &held : std::as_const(heldMessages)) {

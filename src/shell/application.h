@@ -52,6 +52,8 @@ private:
 // abort. What the toolkit reports while the platform comes up is held back and
 // folded into that one line, or passed on once the platform is up.
 // Its words are taken in the language of the translations installed by then.
+// For the whole run, the fonts' warning that they cannot shape a script is
+// passed on once, not for every face and glyph.
 void installStartupMessageHandler();
 // The platform is up: the messages held back are passed on, and later ones as
 // they come. VarianterApplication calls it as soon as it exists.

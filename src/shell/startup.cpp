@@ -2,6 +2,7 @@
 
 #include "shell/commandline.h"
 #include "shell/displaysettings.h"
+#include "shell/runtimefolder.h"
 #include "shell/terminationsignals.h"
 #include "shell/translations.h"
 #include "shell/version.h"
@@ -43,6 +44,7 @@ int startProgram(int argc, char *argv[], const Program &program)
             std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
             return 1; // a failed start; Qt never sees the setting
         }
+        provideRuntimeFolder(); // else Qt warns where the session sets none
         installStartupMessageHandler();
     }
 

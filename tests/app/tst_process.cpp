@@ -90,6 +90,7 @@ private slots:
     void lostOrRawOutputIsAnError_data();
     void lostOrRawOutputIsAnError();
     void fatalWarningIsShownBeforeTheAbort();
+    void noRuntimeFolderIsNoWarning();
     void scriptFifoWaitEnds_data();
     void scriptFifoWaitEnds();
 };
@@ -278,12 +279,38 @@ void ProcessTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = offscreen();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns without it
+    // A folder others may read: Qt warns as the platform comes up.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(env);
     process.start(program, {});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
+}
+
+// Su, ssh without a session and containers set no XDG_RUNTIME_DIR: the window
+// comes up without a word from Qt, also where warnings are fatal.
+void ProcessTest::noRuntimeFolderIsNoWarning()
+{
+    QProcess process;
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(waitUntilIdle(process.processId()));
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 void ProcessTest::scriptFifoWaitEnds_data()

@@ -65,6 +65,8 @@ private slots:
     void noControlCharacterReachesStandardOutput();
     void longScriptRunsInFlatMemory();
     void fatalWarningIsShownBeforeTheAbort();
+    void qtWarnsOnlyWhereItHelps_data();
+    void qtWarnsOnlyWhereItHelps();
     void chartDrawsEveryRun();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
@@ -704,13 +706,59 @@ void TraceCliTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    // Without it Qt warns as the platform comes up.
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // A folder others may read: Qt warns as the platform comes up.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 1")});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
+}
+
+void TraceCliTest::qtWarnsOnlyWhereItHelps_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QStringList>("environment"); // NAME=value; NAME alone: removed
+
+    QTest::newRow("XDG_RUNTIME_DIR unset, warnings fatal")
+        << "edit 1" << QStringList{"XDG_RUNTIME_DIR", "QT_FATAL_WARNINGS=1"};
+    QTest::newRow("XDG_RUNTIME_DIR empty, warnings fatal")
+        << "edit 1" << QStringList{"XDG_RUNTIME_DIR=", "QT_FATAL_WARNINGS=1"};
+    // The fonts warned for every face they tried, dozens of lines.
+    QTest::newRow("a character no font here can shape")
+        << QString::fromUtf16(u"edit \"\u19ee\"") << QStringList{};
+}
+
+// Where the session sets no runtime folder Qt says nothing (and aborts on
+// nothing under QT_FATAL_WARNINGS); a warning of the fonts comes once.
+void TraceCliTest::qtWarnsOnlyWhereItHelps()
+{
+    QFETCH(QString, event);
+    QFETCH(QStringList, environment);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment) {
+        if (setting.contains(u'='))
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        else
+            env.remove(setting);
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TRACE_EXECUTABLE), {event});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (environment.isEmpty())
+        QVERIFY2(err.count(QLatin1String("OpenType support missing")) <= 1, qPrintable(err));
+    else
+        QCOMPARE(err, QString());
 }
 
 QTEST_GUILESS_MAIN(TraceCliTest)

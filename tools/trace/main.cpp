@@ -12,6 +12,7 @@
 #include "replay/script.h"
 #include "shell/application.h"
 #include "shell/displaysettings.h"
+#include "shell/runtimefolder.h"
 #include "shell/translations.h"
 #include "shell/version.h"
 #include "trace/dotmap.h"
@@ -277,6 +278,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         throw ToolFailure{ToolFailure::BadInput, problem};
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder(); // else Qt warns where the session sets none
     installStartupMessageHandler();
     application.startWidgets();
     if (const QString problem = screenScaleProblem(); !problem.isEmpty())
