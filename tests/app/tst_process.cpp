@@ -1,6 +1,8 @@
 // The real program as a process: how it ends on termination signals, however
 // many and whenever they come, and how it fails when it cannot start.
 
+#include "support/warningsetting.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -65,6 +67,18 @@ bool waitUntilIdle(qint64 pid)
         before = now;
     }
     return false;
+}
+
+// Starts the program in process, lets its window come up and wait for input,
+// and sends it SIGTERM; returns once it has ended.
+void startThenTerminate(QProcess &process)
+{
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(waitUntilIdle(process.processId()));
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
 }
 
 QProcessEnvironment offscreen()
@@ -206,12 +220,9 @@ void ProcessTest::closedStandardStreamsDoNotEndIt()
         ::close(STDOUT_FILENO);
         ::close(STDERR_FILENO);
     });
-    process.start(program, {});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    QVERIFY(waitUntilIdle(process.processId()));
-    QCOMPARE(process.state(), QProcess::Running);
-    ::kill(pid_t(process.processId()), SIGTERM);
-    QVERIFY(process.waitForFinished(10000));
+    startThenTerminate(process);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }
@@ -279,13 +290,9 @@ void ProcessTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = offscreen();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    // A folder others may read: Qt warns as the platform comes up.
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A runtime folder Qt warns about as the platform comes up.
+    const QTemporaryDir runtime;
+    QVERIFY(warnedRuntimeFolder(runtime, env));
     process.setProcessEnvironment(env);
     process.start(program, {});
     QVERIFY(process.waitForFinished(10000));
@@ -302,12 +309,9 @@ void ProcessTest::noRuntimeFolderIsNoWarning()
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(env);
-    process.start(program, {});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    QVERIFY(waitUntilIdle(process.processId()));
-    QCOMPARE(process.state(), QProcess::Running);
-    ::kill(pid_t(process.processId()), SIGTERM);
-    QVERIFY(process.waitForFinished(10000));
+    startThenTerminate(process);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());

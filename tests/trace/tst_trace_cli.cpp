@@ -2,6 +2,7 @@
 // against golden files, its exit codes and messages, and the files it writes.
 
 #include "support/traceprocess.h"
+#include "support/warningsetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -706,13 +707,9 @@ void TraceCliTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    // A folder others may read: Qt warns as the platform comes up.
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A runtime folder Qt warns about as the platform comes up.
+    const QTemporaryDir runtime;
+    QVERIFY(warnedRuntimeFolder(runtime, env));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 1")});
     QVERIFY(process.waitForFinished(60000));
