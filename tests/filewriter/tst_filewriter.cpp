@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -493,14 +495,19 @@ void FileWriterTest::fifoWaitsAreBounded_data()
 {
     QTest::addColumn<bool>("reading");
     QTest::addColumn<bool>("endRequest"); // else nobody comes
+    QTest::addColumn<bool>("stalled");    // a reader comes and reads nothing
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("writing, nobody reads")
-        << false << false << "no program reads from this FIFO (waited 3 seconds)";
+        << false << false << false << "no program reads from this FIFO (waited 3 seconds)";
     QTest::newRow("reading, nobody writes")
-        << true << false << "no program writes into this FIFO (waited 3 seconds)";
-    QTest::newRow("writing, asked to end") << false << true << "the program is asked to end";
-    QTest::newRow("reading, asked to end") << true << true << "the program is asked to end";
+        << true << false << false << "no program writes into this FIFO (waited 3 seconds)";
+    QTest::newRow("writing, asked to end")
+        << false << true << false << "the program is asked to end";
+    QTest::newRow("reading, asked to end")
+        << true << true << false << "the program is asked to end";
+    QTest::newRow("writing to a reader that reads nothing, asked to end")
+        << false << true << true << "Operation canceled";
 }
 
 // In a program that catches the termination signals, the wait for a FIFO's
@@ -509,6 +516,7 @@ void FileWriterTest::fifoWaitsAreBounded()
 {
     QFETCH(bool, reading);
     QFETCH(bool, endRequest);
+    QFETCH(bool, stalled);
     QFETCH(QString, reason);
 
     QTemporaryDir dir;
@@ -524,20 +532,40 @@ void FileWriterTest::fifoWaitsAreBounded()
         ::close(requests[1]);
     });
     QVERIFY(!endRequested());
-    if (endRequest) {
+    QProcess reader; // opens the FIFO and never reads
+    std::thread request;
+    if (stalled) {
+        // The shell opens it: QProcess would open it here, and wait for a writer.
+        reader.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("exec sleep 30 < \"$0\""), fifo});
+        QVERIFY(reader.waitForStarted());
+        // The request comes while the write waits for room in the full FIFO.
+        request = std::thread([&requests] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            [[maybe_unused]] const ssize_t sent = ::write(requests[1], "x", 1);
+        });
+    } else if (endRequest) {
         QCOMPARE(::write(requests[1], "x", 1), ssize_t(1));
         QVERIFY(endRequested());
     }
+    const auto joined = qScopeGuard([&] {
+        if (request.joinable())
+            request.join();
+        reader.kill();
+        reader.waitForFinished();
+    });
 
     QElapsedTimer timer;
     timer.start();
     QFile file;
-    const QString error = reading ? openForReading(file, fifo) : writeFile(fifo, oldContent);
+    // Larger than the FIFO's buffer, which a reader that reads nothing leaves full.
+    const QByteArray content = stalled ? QByteArray(1 << 20, 'x') : oldContent;
+    const QString error = reading ? openForReading(file, fifo) : writeFile(fifo, content);
     const qint64 waited = timer.elapsed();
 
     QCOMPARE(error, reading ? reason : QStringLiteral("cannot write %1: %2").arg(fifo, reason));
     if (endRequest)
-        QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < (stalled ? 1500 : 1000), qPrintable(QString::number(waited)));
     else
         QVERIFY2(waited >= fifoWaitMilliseconds - 100 && waited < fifoWaitMilliseconds + 2000,
                  qPrintable(QString::number(waited)));
