@@ -92,11 +92,8 @@ extern "C" void removeTemporaryAndEnd(int signal)
 class TemporaryRemovedOnEnd
 {
 public:
-    explicit TemporaryRemovedOnEnd(const QByteArray &path)
+    TemporaryRemovedOnEnd()
     {
-        if (size_t(path.size()) >= sizeof temporaryPath)
-            return;
-        qstrcpy(temporaryPath, path.constData());
         for (int i = 0; i < 3; ++i) {
             struct sigaction current {
             };
@@ -125,6 +122,13 @@ public:
     }
     TemporaryRemovedOnEnd(const TemporaryRemovedOnEnd &) = delete;
     TemporaryRemovedOnEnd &operator=(const TemporaryRemovedOnEnd &) = delete;
+
+    // The file just made, which a signal from now on removes.
+    void made(const QByteArray &path)
+    {
+        if (size_t(path.size()) < sizeof temporaryPath)
+            qstrcpy(temporaryPath, path.constData());
+    }
 
 private:
     bool installed_[3] = {};
@@ -392,6 +396,7 @@ std::optional<QString> writeAndReplace(const Target &target, const QString &name
 {
     const QByteArray folder = folderOf(target.path);
     const QByteArray base = baseOf(target.path);
+    TemporaryRemovedOnEnd removedOnEnd;
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -405,7 +410,7 @@ std::optional<QString> writeAndReplace(const Target &target, const QString &name
     }
     if (fd < 0)
         return cannotWrite(name, systemReason(EEXIST));
-    const TemporaryRemovedOnEnd removedOnEnd(temporary);
+    removedOnEnd.made(temporary);
     if (target.exists && !sameIdentity(fd, target.path, target.info)) {
         ::close(fd);
         ::unlink(temporary.constData());
