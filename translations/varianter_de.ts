@@ -190,18 +190,6 @@
         <source>The script %1 has ended: every step is done.</source>
         <translation>Das Skript %1 ist zu Ende: jeder Schritt ist ausgeführt.</translation>
     </message>
-    <message>
-        <source>%1 is no regular file but a FIFO or a device. Write into it?</source>
-        <translation>%1 ist keine gewöhnliche Datei, sondern ein FIFO oder ein Gerät. Hineinschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 already exists and is write-protected. Replace it anyway?</source>
-        <translation>%1 gibt es schon, und sie ist schreibgeschützt. Trotzdem ersetzen?</translation>
-    </message>
-    <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 gibt es schon. Ersetzen?</translation>
-    </message>
 </context>
 <context>
     <name>ChartPicture</name>
@@ -1284,6 +1272,21 @@ Ereignis).
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>WriteOverQuestion</name>
+    <message>
+        <source>%1 is no regular file but a FIFO or a device. Write into it?</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein FIFO oder ein Gerät. Hineinschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is write-protected. Replace it anyway?</source>
+        <translation>%1 gibt es schon, und sie ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
+#include "chainview/writeoverquestion.h"
 #include "chart/chartexport.h"
 #include "controls/edit.h"
 #include "form/menue.h"
@@ -29,7 +30,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -482,7 +482,7 @@ void ChainView::exportChart()
                                      QDir::home().filePath(QStringLiteral("chart.svg")),
                                      tr("SVG pictures (*.svg);;PNG pictures (*.png)"), nullptr,
                                      QFileDialog::DontConfirmOverwrite);
-    if (fileName.isEmpty() || !mayWriteOver(fileName))
+    if (fileName.isEmpty() || !mayWriteOver(this, fileName))
         return;
     if (const QString error = saveChart(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
@@ -500,26 +500,10 @@ void ChainView::saveEvents()
                                      QDir::home().filePath(QStringLiteral("events.txt")),
                                      tr("Scripts for varianter-trace (*.txt);;All files (*)"),
                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (fileName.isEmpty() || !mayWriteOver(fileName))
+    if (fileName.isEmpty() || !mayWriteOver(this, fileName))
         return;
     if (const QString error = saveScript(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The events are not saved: %1").arg(error));
-}
-
-bool ChainView::mayWriteOver(const QString &fileName)
-{
-    const FileBeforeWriting there = fileBeforeWriting(fileName);
-    // Where the writer refuses the file, its message says why.
-    if (!there.exists || !there.mayWrite)
-        return true;
-    const QString name = shownFileName(QFileInfo(fileName).fileName());
-    const QString question =
-        !there.regular         ? tr("%1 is no regular file but a FIFO or a device. Write into it?")
-        : there.writeProtected ? tr("%1 already exists and is write-protected. Replace it anyway?")
-                               : tr("%1 already exists. Replace it?");
-    return QMessageBox::question(this, windowTitle(), question.arg(name),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ChainView::addEvent(const ChainEvent &event)

@@ -92,8 +92,6 @@ private:
     // the room is short. Moves the main window where both fit only so.
     // margins: the window frame's, as the main window's shows them.
     void placeBeside(const QRect &frame, const QMargins &margins);
-    // Asks before a file that is there is written over; true to write.
-    bool mayWriteOver(const QString &fileName);
     void addEvent(const ChainEvent &event);
     // Selects the newest event, which shows it, with the readings it left.
     void showNewest();
