@@ -381,6 +381,26 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <source>%1 is refused: it scales the screen by %2, and a scale from %3 to %4 is accepted</source>
         <translation>%1 wird abgelehnt: sie skaliert den Bildschirm um %2, angenommen wird eine Skalierung von %3 bis %4</translation>
     </message>
+    <message>
+        <source>%1 is refused: it scales text by %2, and a scale from %3 to %4 is accepted</source>
+        <translation>%1 wird abgelehnt: sie skaliert die Schrift um %2, angenommen wird eine Skalierung von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1 mit %2</translation>
+    </message>
+    <message>
+        <source>the largest factor that fits is %1</source>
+        <translation>der größte Faktor, der passt, ist %1</translation>
+    </message>
+    <message>
+        <source>the largest scale that fits is %1</source>
+        <translation>die größte Skalierung, die passt, ist %1</translation>
+    </message>
+    <message>
+        <source>%1 is refused: at a scale of %2 the main window, %3×%4 pixels with its frame, is larger than the free area of its screen; %5</source>
+        <translation>%1 wird abgelehnt: bei einer Skalierung von %2 ist das Hauptfenster mit seinem Rahmen %3×%4 Pixel groß, größer als die freie Fläche seines Bildschirms; %5</translation>
+    </message>
 </context>
 <context>
     <name>EventTree</name>
@@ -489,6 +509,33 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     </message>
 </context>
 <context>
+    <name>FileOpening</name>
+    <message>
+        <source>the program is asked to end</source>
+        <translation>das Programm soll enden</translation>
+    </message>
+    <message>
+        <source>no program reads from this FIFO (waited %1 seconds)</source>
+        <translation>kein Programm liest aus diesem FIFO (%1 Sekunden gewartet)</translation>
+    </message>
+    <message>
+        <source>no program writes into this FIFO (waited %1 seconds)</source>
+        <translation>kein Programm schreibt in dieses FIFO (%1 Sekunden gewartet)</translation>
+    </message>
+    <message>
+        <source>nothing came through this FIFO in %1 seconds</source>
+        <translation>durch dieses FIFO kam in %1 Sekunden nichts</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8 (shown with �), so the file it stands for cannot be named exactly</source>
+        <translation>der Name ist kein gültiges UTF-8 (gezeigt mit �), daher lässt sich die Datei, für die er steht, nicht genau benennen</translation>
+    </message>
+    <message>
+        <source>no FIFO can be opened here</source>
+        <translation>hier lässt sich kein FIFO öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -501,6 +548,14 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     <message>
         <source>it is closed</source>
         <translation>sie ist geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot write %1 where it lies (it has other names or another owner): %2; it may be incomplete</source>
+        <translation>%1 kann nicht an ihrer Stelle geschrieben werden (sie hat weitere Namen oder einen anderen Eigentümer): %2; sie ist womöglich unvollständig</translation>
+    </message>
+    <message>
+        <source>it is write-protected (%1)</source>
+        <translation>sie ist schreibgeschützt (%1)</translation>
     </message>
 </context>
 <context>
@@ -767,8 +822,9 @@ Examples:
 
 The window is shown on Qt&apos;s offscreen platform unless QT_QPA_PLATFORM is set.
 Colours only when standard output is a terminal and NO_COLOR is not set.
-QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.25 to 8 and QT_FONT_DPI
-from 24 to 768 are taken; other values are a bad command line.
+QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS from 0.5 to 8 and QT_FONT_DPI
+from 48 to 768 are taken (smaller text is unreadable); other values are a bad
+command line.
 
 Exit status: 0 on success; 2 for a bad command line, script or guess (unknown
 event, radio item, box, key or option, missing, empty or extra argument, a
@@ -866,9 +922,9 @@ Beispiele:
 
 Das Fenster erscheint auf Qts Plattform &quot;offscreen&quot;, wenn QT_QPA_PLATFORM nicht
 gesetzt ist. Farben nur, wenn die Standardausgabe ein Terminal ist und NO_COLOR
-nicht gesetzt ist. QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS von 0.25 bis 8
-und QT_FONT_DPI von 24 bis 768 werden angenommen; andere Werte sind eine
-falsche Befehlszeile.
+nicht gesetzt ist. QT_SCALE_FACTOR und QT_SCREEN_SCALE_FACTORS von 0.5 bis 8
+und QT_FONT_DPI von 48 bis 768 werden angenommen (kleinere Schrift ist nicht
+lesbar); andere Werte sind eine falsche Befehlszeile.
 
 Rückgabewert: 0 bei Erfolg; 2 bei falscher Befehlszeile, falschem Skript oder
 falscher Vermutung (unbekanntes Ereignis, Optionsfeld, Kästchen, Taste oder
@@ -1375,6 +1431,21 @@ Ereignis).
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>WriteOverQuestion</name>
+    <message>
+        <source>%1 is no regular file but a FIFO or a device. Write into it?</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein FIFO oder ein Gerät. Hineinschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is write-protected. Replace it anyway?</source>
+        <translation>%1 gibt es schon, und sie ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
     </message>
 </context>
 </TS>

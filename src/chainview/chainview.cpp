@@ -13,6 +13,7 @@
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
+#include "chainview/writeoverquestion.h"
 #include "chart/chartexport.h"
 #include "controls/edit.h"
 #include "form/menue.h"
@@ -20,6 +21,7 @@
 #include "recorder/scriptwords.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 #include "util/printabletext.h"
@@ -608,12 +610,16 @@ void ChainView::useChosenFile(const FileQuestion &question,
     const QString start = question.suggestion.isEmpty()
                               ? QDir::homePath()
                               : QDir::home().filePath(question.suggestion);
+    // A file to write over is asked about by mayWriteOver(), which also says
+    // when it is write-protected or a FIFO.
     const QString fileName =
-        question.save ? QFileDialog::getSaveFileName(this, question.title, start, question.filters)
+        question.save ? QFileDialog::getSaveFileName(this, question.title, start, question.filters,
+                                                     nullptr, QFileDialog::DontConfirmOverwrite)
                       : QFileDialog::getOpenFileName(this, question.title, start, question.filters);
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || (question.save && !mayWriteOver(this, fileName)))
         return;
-    if (const QString error = use(fileName); !error.isEmpty())
+    // A wait for a FIFO that a termination signal ended: the program ends.
+    if (const QString error = use(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), question.failure.arg(error));
 }
 
@@ -737,7 +743,7 @@ void ChainView::exportChart()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const QString error = saveChart(dialog.fileName(), dialog.chartSize(), dialog.markStep());
-        !error.isEmpty())
+        !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
 }
 

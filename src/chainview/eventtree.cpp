@@ -6,6 +6,7 @@
 #include "recorder/recordmeaning.h"
 #include "recorder/tracelines.h"
 #include "util/colourcontrast.h"
+#include "util/printabletext.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -69,7 +70,7 @@ void EventTree::setEvent(const ChainEvent &event)
         case ChainStep::Type::RunBegins:
             // Until its end is recorded; an exception may cut a run short.
             row->setText(0, tr("%1 — EdBit \"%2\" on entry, no end recorded")
-                                .arg(runLabel(event, cause.step), step.text));
+                                .arg(runLabel(event, cause.step), escapedText(step.text)));
             runRows.insert(cause.step, row);
             if (step.depth > deepestDepth) {
                 deepestDepth = step.depth;
@@ -97,9 +98,10 @@ void EventTree::setEvent(const ChainEvent &event)
         } else if (step.type == ChainStep::Type::RunEnds && !openRuns.isEmpty()) {
             const int begins = openRuns.pop();
             if (QTreeWidgetItem *row = runRows.value(begins))
-                row->setText(
-                    0, tr("%1 — EdBit \"%2\" on entry, \"%3\" on exit")
-                           .arg(runLabel(event, begins), event.steps.at(begins).text, step.text));
+                row->setText(0, tr("%1 — EdBit \"%2\" on entry, \"%3\" on exit")
+                                    .arg(runLabel(event, begins),
+                                         escapedText(event.steps.at(begins).text),
+                                         escapedText(step.text)));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "chainview/exportchartdialog.h"
 
+#include "chainview/writeoverquestion.h"
 #include "util/filewriter.h"
 
 #include <QBoxLayout>
@@ -136,10 +137,7 @@ void ExportChartDialog::accept()
     if (!export_->isEnabled())
         return; // Return in the name field with no known format
     const QString name = fileName();
-    if (name != confirmed_ && QFileInfo::exists(name) &&
-        QMessageBox::question(
-            this, windowTitle(), tr("%1 exists already. Replace it?").arg(shownFileName(name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!mayWriteOver(this, name))
         return;
     lastChoices() = {name, chartSize(), markStep()};
     QDialog::accept();
@@ -152,11 +150,10 @@ void ExportChartDialog::chooseFile()
     QString filter = chartFormatOf(fileName()) == ChartFormat::Png ? png : svg;
     const QString chosen =
         QFileDialog::getSaveFileName(this, tr("Export the chart of the selected event"), fileName(),
-                                     svg + QStringLiteral(";;") + png, &filter);
-    if (chosen.isEmpty())
-        return;
-    confirmed_ = chosen; // the file dialog asked already where it exists
-    setFileName(chosen);
+                                     svg + QStringLiteral(";;") + png, &filter,
+                                     QFileDialog::DontConfirmOverwrite); // asked once, on Export
+    if (!chosen.isEmpty())
+        setFileName(chosen);
 }
 
 void ExportChartDialog::checkName()

@@ -44,5 +44,4 @@ private:
     QRadioButton *shown_;
     QCheckBox *mark_;
     QPushButton *export_;
-    QString confirmed_; // the file dialog asked about replacing this one
 };

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 namespace
 {
@@ -188,10 +187,6 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
         }
         return names.isEmpty() ? tr("none") : names.join(QStringLiteral(", "));
     };
-    const auto quoted = [](const QString &text) {
-        return QStringLiteral("\"%1\"").arg(
-            printableText(text, std::numeric_limits<qsizetype>::max()));
-    };
 
     using Reading = ReadingVerdict::Reading;
     int right = 0;
@@ -204,8 +199,8 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
         switch (verdict.reading) {
         case Reading::Text:
             name = tr("Bit text");
-            said = quoted(guess.text.value_or(QString()));
-            is = quoted(after.text);
+            said = quotedEscapedText(guess.text.value_or(QString()));
+            is = quotedEscapedText(after.text);
             break;
         case Reading::Boolean:
             name = tr("Boolean");

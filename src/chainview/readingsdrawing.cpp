@@ -3,6 +3,7 @@
 #include "chart/textline.h"
 #include "form/menue.h"
 #include "recorder/recordmeaning.h"
+#include "util/printabletext.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -47,7 +48,8 @@ void ReadingsDrawing::setReadings(const ViewState &state, const QString &written
 QList<ReadingsDrawing::Row> ReadingsDrawing::rows(const ViewState &state)
 {
     QList<Row> result;
-    result << Row{EdBitName, {Part{Part::Kind::Box, state.text, false, EdBitName}}};
+    // Escaped as every list shows a typed text: the box may hold anything pasted.
+    result << Row{EdBitName, {Part{Part::Kind::Box, escapedText(state.text), false, EdBitName}}};
     Row boolean{RaGrBooleanName, {}};
     for (int i = 0; i < 2; ++i)
         boolean.parts << Part{Part::Kind::Radio, booleanItemName(i), state.boolean == i,

@@ -1,6 +1,7 @@
 #include "recorder/chaintexts.h"
 
 #include "recorder/moments.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <QStack>
@@ -13,9 +14,10 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(ChainTexts)
 };
 
+// As the list of events shows a typed text: nothing in it reaches the screen raw.
 QString quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return quotedEscapedText(text);
 }
 
 // The box set just before the run at its own depth, or for the outermost run

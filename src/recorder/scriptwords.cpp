@@ -5,7 +5,6 @@
 #include "util/printabletext.h"
 
 #include <QCoreApplication>
-#include <limits>
 
 namespace
 {
@@ -29,11 +28,7 @@ int hexValue(QStringView digits)
 
 QString quotedWords(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    // What a terminal would not show as itself, in the forms of the messages;
-    // every backslash of the text is doubled by now, so they read back.
-    return u'"' + printableText(escaped, std::numeric_limits<qsizetype>::max()) + u'"';
+    return quotedEscapedText(text);
 }
 
 qsizetype readEscape(QStringView rest, QString *text)

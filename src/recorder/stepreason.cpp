@@ -3,6 +3,7 @@
 #include "form/menue.h"
 #include "recorder/recordmeaning.h"
 #include "transform/transform.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 
@@ -78,12 +79,12 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
         reason.sentence =
             v < 4 ? Words::tr("reads \"%1\" as %2; %2 is a colour (0–3), so Payload %2 = %3 "
                               "and RaGrType to %3")
-                        .arg(entry)
+                        .arg(escapedText(entry))
                         .arg(v)
                         .arg(colourItemName(v))
                   : Words::tr("reads \"%1\" as %2; %2 is no colour (0–3), so Payload 4 = no "
                               "colour and RaGrType to none")
-                        .arg(entry)
+                        .arg(escapedText(entry))
                         .arg(v);
         return reason;
     }
@@ -127,7 +128,7 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
             at.state.payload == 0
                 ? Words::tr("the boxes are set from \"%1\", read as \"%2\", starting from the "
                             "empty set: Payload 0")
-                      .arg(reason.input, copy)
+                      .arg(escapedText(reason.input), escapedText(copy))
                 : Words::tr("the ticked boxes so far give Payload %1 = %2")
                       .arg(at.state.payload)
                       .arg(payloadMeaning(vkColourSet, at.state.payload));
@@ -142,10 +143,12 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
     reason.sentence =
         digit == u'0'
             ? Words::tr("\"%1\", read as \"%2\": the digit for %3 is 0, so %4 unticked")
-                  .arg(reason.input, copy, colourItemName(ordinal), at.control)
+                  .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
+                       at.control)
             : Words::tr("\"%1\", read as \"%2\": the digit for %3 is %4, so %5 ticked and %3 "
                         "added to Payload")
-                  .arg(reason.input, copy, colourItemName(ordinal), digit, at.control);
+                  .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
+                       escapedText(QString(digit)), at.control);
     return reason;
 }
 
@@ -166,9 +169,10 @@ StepReason stepReason(const ChainEvent &event, int step)
     const QString name = QString::fromLatin1(handlerName(run.handler));
     if (at.type == ChainStep::Type::RunBegins || at.type == ChainStep::Type::RunEnds) {
         reason.input = at.text;
-        reason.sentence = at.type == ChainStep::Type::RunBegins
-                              ? Words::tr("%1 starts; EdBit holds \"%2\"").arg(name, at.text)
-                              : Words::tr("%1 ends; EdBit holds \"%2\"").arg(name, at.text);
+        reason.sentence =
+            at.type == ChainStep::Type::RunBegins
+                ? Words::tr("%1 starts; EdBit holds \"%2\"").arg(name, escapedText(at.text))
+                : Words::tr("%1 ends; EdBit holds \"%2\"").arg(name, escapedText(at.text));
         return reason;
     }
 
@@ -179,10 +183,11 @@ StepReason stepReason(const ChainEvent &event, int step)
         if (at.type == ChainStep::Type::Setting) {
             reason.sentence =
                 at.text == run.text
-                    ? Words::tr("reads \"%1\": only 0 and 1, so EdBit keeps \"%1\"").arg(run.text)
+                    ? Words::tr("reads \"%1\": only 0 and 1, so EdBit keeps \"%1\"")
+                          .arg(escapedText(run.text))
                     : Words::tr("reads \"%1\": each character but 0 and 1 becomes 0, so EdBit "
                                 "to \"%2\"")
-                          .arg(run.text, at.text);
+                          .arg(escapedText(run.text), escapedText(at.text));
         }
         return reason;
     case Handler::UpdateViewsFromBits:

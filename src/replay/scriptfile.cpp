@@ -1,6 +1,7 @@
 #include "replay/scriptfile.h"
 
 #include "replay/linereader.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,10 @@ ScriptFile readScriptFile(const QString &fileName)
 {
     ScriptFile result;
     result.name = shownFileName(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(result, LineReader::cannotRead(result.name, file.errorString()));
+    QFile file;
+    // A FIFO with no program at its other end is waited for only so long.
+    if (const QString reason = openForReading(file, fileName); !reason.isEmpty())
+        return refused(result, LineReader::cannotRead(result.name, reason));
     LineReader reader(file, result.name);
     QString text;
     for (qint64 number = 1;; ++number) {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -89,9 +90,20 @@ private:
     std::function<void()> then_;
 };
 
+// Qt's fonts warn for each face they try for a script none of them can shape,
+// dozens of lines for one typed character: the first says it.
+bool repeatsFontWarning(QtMsgType type, const QString &message)
+{
+    static std::atomic<bool> said = false;
+    return type == QtWarningMsg &&
+           message.contains(QLatin1String("OpenType support missing for")) && said.exchange(true);
+}
+
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
+    if (repeatsFontWarning(type, message))
+        return;
     if (type == QtFatalMsg && starting) {
         QStringList reasons;
         for (const HeldMessage &held : std::as_const(heldMessages)) {
@@ -155,7 +167,8 @@ QString VarianterApplication::title()
     return QCoreApplication::applicationName();
 }
 
-int VarianterApplication::run(const WindowFactory &createMainWindow, const ShownHook &whenShown)
+int VarianterApplication::run(const WindowFactory &createMainWindow, const ShownHook &whenShown,
+                              const std::function<bool(const QWidget &window)> &mayShow)
 {
     // Before the window is built: a signal while it is being built ends the
     // program in order too.
@@ -174,6 +187,8 @@ int VarianterApplication::run(const WindowFactory &createMainWindow, const Shown
     } catch (...) {
         return failedToStart();
     }
+    if (mayShow && !mayShow(*window))
+        return 1;
     // Asked to end before the window was shown: it never is.
     if (signalWatch.takeRequests())
         return 0;

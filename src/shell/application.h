@@ -27,7 +27,12 @@ public:
     // window, which should go with the main window and not keep the program
     // running (Qt::WA_QuitOnClose off). A failure there is shown in an error
     // box and ends the program with exit code 1.
-    int run(const WindowFactory &createMainWindow, const ShownHook &whenShown = {});
+    //
+    // mayShow, when given, looks at the window once it is made, before it is
+    // shown: false ends the program with exit code 1 and no window shown (it
+    // says why).
+    int run(const WindowFactory &createMainWindow, const ShownHook &whenShown = {},
+            const std::function<bool(const QWidget &window)> &mayShow = {});
 
     // An exception from a handler run of the event, kept by the control layer
     // once the handlers it enclosed have stopped, is shown in a message box;
@@ -47,6 +52,8 @@ private:
 // abort. What the toolkit reports while the platform comes up is held back and
 // folded into that one line, or passed on once the platform is up.
 // Its words are taken in the language of the translations installed by then.
+// For the whole run, the fonts' warning that they cannot shape a script is
+// passed on once, not for every face and glyph.
 void installStartupMessageHandler();
 // The platform is up: the messages held back are passed on, and later ones as
 // they come. VarianterApplication calls it as soon as it exists.

@@ -1,11 +1,15 @@
 #include "shell/displaysettings.h"
 
+#include "shell/zoom.h"
+#include "util/placement.h"
 #include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,7 +20,9 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(DisplaySettings)
 };
 
-constexpr double minimumScale = 0.25;
+// Below half the usual size the form's 8-point text is less than 6 pixels
+// high, and no longer readable.
+constexpr double minimumScale = 0.5;
 constexpr double maximumScale = 8;
 constexpr int usualDpi = 96;
 
@@ -50,6 +56,12 @@ QString scaleProblem(const QString &setting)
         .arg(setting)
         .arg(minimumScale)
         .arg(maximumScale);
+}
+
+// Two decimals at most: 0.24, 2.5, 100.
+QString shownScale(double scale)
+{
+    return QString::number(std::round(scale * 100) / 100);
 }
 
 // A factor Qt scales by, and the setting it comes from as the user gave it.
@@ -142,23 +154,72 @@ QString screenScaleProblem(std::optional<double> zoom)
     const std::optional<Factor> global = globalFactor(zoom, &problem);
     const QList<Factor> given = screenFactors(&problem);
     for (const QScreen *screen : QGuiApplication::screens()) {
-        const double scale = screen->devicePixelRatio();
-        if (inRange(scale))
+        // Qt scales the screen by at least 1 for a display's resolution, and
+        // its text by the logical resolution on top: text shrinks on its own.
+        const double pixels = screen->devicePixelRatio();
+        const double text = pixels * screen->logicalDotsPerInch() / usualDpi;
+        if (inRange(pixels) && inRange(text))
             continue;
+        const double scale = inRange(pixels) ? text : pixels;
         // What the settings do not explain comes from the display: an X
         // resource Xft.dpi, for one.
         const QString display =
             Words::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
                 .arg(std::lround(scale / (global ? global->value : 1) * usualDpi));
         const QString cause = given.isEmpty() ? display : given.constFirst().setting;
-        return global && !global->setting.isEmpty()
-                   ? togetherProblem(global->setting, cause, scale)
-                   : Words::tr("%1 is refused: it scales the screen by %2, and a scale from %3 "
-                               "to %4 is accepted")
-                         .arg(cause)
-                         .arg(scale)
-                         .arg(minimumScale)
-                         .arg(maximumScale);
+        if (global && !global->setting.isEmpty())
+            return togetherProblem(global->setting, cause, scale);
+        return (inRange(pixels) ? Words::tr("%1 is refused: it scales text by %2, and a scale "
+                                            "from %3 to %4 is accepted")
+                                : Words::tr("%1 is refused: it scales the screen by %2, and a "
+                                            "scale from %3 to %4 is accepted"))
+            .arg(cause)
+            .arg(shownScale(scale))
+            .arg(minimumScale)
+            .arg(maximumScale);
     }
     return {};
+}
+
+QString windowFitProblem(const QWidget &window, std::optional<double> zoom)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return {};
+    QString problem;
+    const std::optional<Factor> global = globalFactor(zoom, &problem);
+    const QList<Factor> given = screenFactors(&problem);
+    const double scale = screen->devicePixelRatio();
+    // In device pixels, where the frame does not grow with the scale.
+    const QSizeF room = QSizeF(screen->availableGeometry().size()) * scale;
+    const QSizeF client = window.size();
+    const QSizeF needed = client * scale + QSizeF(windowFrameAllowance);
+    if (scale <= 1 ||
+        (needed.width() <= room.width() + 0.5 && needed.height() <= room.height() + 0.5))
+        return {}; // a screen too small for the window at its own size is no setting's fault
+    const double fits = std::min((room.width() - windowFrameAllowance.width()) / client.width(),
+                                 (room.height() - windowFrameAllowance.height()) / client.height());
+    const double other = scale / (global ? global->value : 1); // the screen's own
+    const QString cause =
+        !given.isEmpty() ? given.constFirst().setting
+                         : Words::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
+                               .arg(std::lround(other * usualDpi));
+    const bool globalGiven = global && !global->setting.isEmpty();
+    QString settings = globalGiven ? global->setting : cause;
+    if (globalGiven && other > 1)
+        settings = Words::tr("%1 with %2").arg(global->setting, cause);
+    // The largest value of the factor named first, the others as they are,
+    // in steps a user would give.
+    const double least = zoom ? smallestZoom : minimumScale;
+    const double largest = std::floor((globalGiven ? fits / other : fits) / zoomStep) * zoomStep;
+    const QString tail = largest >= least
+                             ? Words::tr("the largest factor that fits is %1").arg(largest)
+                             : Words::tr("the largest scale that fits is %1")
+                                   .arg(std::floor(fits / zoomStep) * zoomStep);
+    return Words::tr("%1 is refused: at a scale of %2 the main window, %3×%4 pixels with its "
+                     "frame, is larger than the free area of its screen; %5")
+        .arg(settings, shownScale(scale))
+        .arg(std::lround(needed.width()))
+        .arg(std::lround(needed.height()))
+        .arg(tail);
 }

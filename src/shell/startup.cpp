@@ -2,10 +2,12 @@
 
 #include "shell/commandline.h"
 #include "shell/displaysettings.h"
+#include "shell/runtimefolder.h"
 #include "shell/terminationsignals.h"
 #include "shell/translations.h"
 #include "shell/version.h"
 #include "shell/zoom.h"
+#include "util/fileopening.h"
 #include "util/printabletext.h"
 
 #include <QLocale>
@@ -27,6 +29,9 @@ int startProgram(int argc, char *argv[], const Program &program)
         if (!options.scriptFile.isEmpty() && program.readScript) {
             if (const QString problem = program.readScript(options.scriptFile);
                 !problem.isEmpty()) {
+                // A signal ended the wait for a FIFO's writer: an end in order.
+                if (endRequested())
+                    return 0;
                 // One line, whatever the file holds.
                 std::fprintf(stderr, "varianter: %s\n",
                              qPrintable(printableText(problem, problem.size())));
@@ -39,6 +44,7 @@ int startProgram(int argc, char *argv[], const Program &program)
             std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
             return 1; // a failed start; Qt never sees the setting
         }
+        provideRuntimeFolder(); // else Qt warns where the session sets none
         installStartupMessageHandler();
     }
 
@@ -49,5 +55,12 @@ int startProgram(int argc, char *argv[], const Program &program)
         std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
         return 1;
     }
-    return app.run(program.mainWindow, options.explain ? program.explain : nullptr);
+    // A zoom at which the main window, which keeps its size, cannot fit.
+    const auto fits = [&options](const QWidget &window) {
+        const QString problem = windowFitProblem(window, options.zoom);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "varianter: %s\n", qPrintable(problem));
+        return problem.isEmpty();
+    };
+    return app.run(program.mainWindow, options.explain ? program.explain : nullptr, fits);
 }

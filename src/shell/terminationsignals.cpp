@@ -1,5 +1,6 @@
 #include "shell/terminationsignals.h"
 
+#include "util/fileopening.h"
 #include "util/standardstreams.h"
 
 #include <QtGlobal>
@@ -51,6 +52,8 @@ void catchTerminationSignals()
         claimStandardStreams();
         if (!makeRequestPipe())
             return false;
+        // A wait for a FIFO's other end gives way to a request to end.
+        endWaitsWhenReadable(requestPipe[0]);
         struct sigaction action {
         };
         action.sa_handler = onTerminationSignal;

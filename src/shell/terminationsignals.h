@@ -11,7 +11,8 @@ class QSocketNotifier;
 // for an orderly end, however many arrive and whenever they come: the request
 // waits for a TerminationSignals object to pass it on. Call it first in main(),
 // so that a signal while the program starts ends it in order too. Calling it
-// again does nothing.
+// again does nothing. From then on a wait for a FIFO's other end (see
+// util/fileopening.h) is limited, and a request ends it at once.
 void catchTerminationSignals();
 
 class TerminationSignals : public QObject

@@ -1,5 +1,7 @@
 #include "util/descriptorwriter.h"
 
+#include "util/fileopening.h"
+
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -44,6 +46,14 @@ qint64 DescriptorWriter::writeData(const char *data, qint64 size)
             errno = ENOSPC;
         if (got < 0 && errno == EINTR)
             continue;
+#ifndef Q_OS_WIN
+        // A reader that has stopped reading: waited for, unless the program is to end.
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (waitUntilWritable(fd_))
+                continue;
+            errno = ECANCELED;
+        }
+#endif
         if (got <= 0) {
             error_ = got == 0 ? EIO : errno;
             setErrorString(qt_error_string(error_));

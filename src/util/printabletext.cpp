@@ -23,18 +23,52 @@ QString escaped(char32_t c)
     return QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
 }
 
-bool shownAsItself(char32_t c)
+bool isCombiningMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Letters and symbols that show as nothing or as a plain space.
+bool looksBlank(char32_t c)
+{
+    switch (c) {
+    case 0x034f: // combining grapheme joiner
+    case 0x115f: // Hangul fillers
+    case 0x1160:
+    case 0x3164:
+    case 0xffa0:
+    case 0x2800: // Braille pattern blank
+        return true;
+    default:
+        return false;
+    }
+}
+
+// after: the character before was shown as itself; a combining mark with no
+// such character to sit on would sit on the quote or the escape before it.
+bool shownAsItself(char32_t c, bool after)
 {
     if (QChar::isSurrogate(c))
         return false; // one without its partner
+    if (QChar::isNonCharacter(c) || looksBlank(c))
+        return false;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format: // among them the ones that reverse the text's direction
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return false;
+    case QChar::Separator_Space: // no-break, figure, thin, ideographic space ...
+        return c == U' ';
     default:
-        return true;
+        return after || !isCombiningMark(c);
     }
 }
 
@@ -51,6 +85,7 @@ QString printableText(QStringView text, qsizetype maxCharacters)
 {
     QString shown;
     qsizetype characters = 0;
+    bool after = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (characters == maxCharacters) {
             shown += u'…';
@@ -63,12 +98,26 @@ QString printableText(QStringView text, qsizetype maxCharacters)
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (shownAsItself(c))
+        after = shownAsItself(c, after);
+        if (after)
             shown += text.sliced(start, i + 1 - start);
         else
             shown += escaped(c);
     }
     return shown;
+}
+
+QString escapedText(QStringView text)
+{
+    QString escaped = text.toString();
+    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    // Every backslash of the text is doubled by now, so the escapes read back.
+    return printableText(escaped, std::numeric_limits<qsizetype>::max());
+}
+
+QString quotedEscapedText(QStringView text)
+{
+    return u'"' + escapedText(text) + u'"';
 }
 
 qsizetype characterCount(QStringView text)

@@ -258,18 +258,18 @@ void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused_data()
                               << ""
                               << ""
                               << "";
-    QTest::newRow("smallest scale") << "0.25"
-                                    << ""
-                                    << ""
-                                    << "";
+    QTest::newRow("smallest scale, half the size") << "0.5"
+                                                   << ""
+                                                   << ""
+                                                   << "";
     QTest::newRow("largest scale") << " 8 "
                                    << ""
                                    << ""
                                    << "";
-    QTest::newRow("scale too small") << "0.24"
-                                     << ""
-                                     << ""
-                                     << "QT_SCALE_FACTOR";
+    QTest::newRow("scale too small to read") << "0.49"
+                                             << ""
+                                             << ""
+                                             << "QT_SCALE_FACTOR";
     QTest::newRow("scale too large") << "8.01"
                                      << ""
                                      << ""
@@ -300,12 +300,21 @@ void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused_data()
                                              << "QT_SCALE_FACTOR";
     QTest::newRow("smallest font dpi") << ""
                                        << ""
-                                       << "24"
+                                       << "48"
                                        << "";
     QTest::newRow("largest font dpi") << ""
                                       << ""
                                       << "768"
                                       << "";
+    // Text a quarter of its size: the window opened with no readable text.
+    QTest::newRow("scale a quarter") << "0.25"
+                                     << ""
+                                     << ""
+                                     << "QT_SCALE_FACTOR";
+    QTest::newRow("font dpi too small to read") << ""
+                                                << ""
+                                                << "23"
+                                                << "QT_FONT_DPI";
     QTest::newRow("font dpi too large") << ""
                                         << ""
                                         << "769"
@@ -317,7 +326,7 @@ void ApplicationTest::displaySettingsOutsideTheirRangeAreRefused_data()
                                                             << "QT_SCALE_FACTOR";
     QTest::newRow("scale with font dpi below the smallest") << "0.5"
                                                             << ""
-                                                            << "24"
+                                                            << "72"
                                                             << "QT_SCALE_FACTOR";
     QTest::newRow("scale with font dpi at the largest") << "4"
                                                         << ""

@@ -1,12 +1,16 @@
 // The real program as a process: how it ends on termination signals, however
 // many and whenever they come, and how it fails when it cannot start.
 
+#include "support/warningsetting.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -65,6 +69,18 @@ bool waitUntilIdle(qint64 pid)
     return false;
 }
 
+// Starts the program in process, lets its window come up and wait for input,
+// and sends it SIGTERM; returns once it has ended.
+void startThenTerminate(QProcess &process)
+{
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QVERIFY(waitUntilIdle(process.processId()));
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+}
+
 QProcessEnvironment offscreen()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -88,6 +104,9 @@ private slots:
     void lostOrRawOutputIsAnError_data();
     void lostOrRawOutputIsAnError();
     void fatalWarningIsShownBeforeTheAbort();
+    void noRuntimeFolderIsNoWarning();
+    void scriptFifoWaitEnds_data();
+    void scriptFifoWaitEnds();
 };
 
 void ProcessTest::terminationSignalEndsInOrder_data()
@@ -201,12 +220,9 @@ void ProcessTest::closedStandardStreamsDoNotEndIt()
         ::close(STDOUT_FILENO);
         ::close(STDERR_FILENO);
     });
-    process.start(program, {});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    QVERIFY(waitUntilIdle(process.processId()));
-    QCOMPARE(process.state(), QProcess::Running);
-    ::kill(pid_t(process.processId()), SIGTERM);
-    QVERIFY(process.waitForFinished(10000));
+    startThenTerminate(process);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }
@@ -239,7 +255,7 @@ void ProcessTest::lostOrRawOutputIsAnError_data()
     QTest::newRow("--zoom is named, not the variable it sets")
         << QStringList{"--zoom", "4"} << "pipe" << screens << 1
         << QByteArray("varianter: --zoom 4 with QT_SCREEN_SCALE_FACTORS=4 is refused: together "
-                      "they scale by 16, and a scale from 0.25 to 8 is accepted\n");
+                      "they scale by 16, and a scale from 0.5 to 8 is accepted\n");
 }
 
 // Nothing the program writes is lost without a word, and nothing a user
@@ -274,12 +290,82 @@ void ProcessTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = offscreen();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns without it
+    // A runtime folder Qt warns about as the platform comes up.
+    const QTemporaryDir runtime;
+    QVERIFY(warnedRuntimeFolder(runtime, env));
     process.setProcessEnvironment(env);
     process.start(program, {});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
+}
+
+// Su, ssh without a session and containers set no XDG_RUNTIME_DIR: the window
+// comes up without a word from Qt, also where warnings are fatal.
+void ProcessTest::noRuntimeFolderIsNoWarning()
+{
+    QProcess process;
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    startThenTerminate(process);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
+void ProcessTest::scriptFifoWaitEnds_data()
+{
+    QTest::addColumn<int>("signal"); // 0: none comes
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("error"); // the end of standard error
+
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << QByteArray();
+    QTest::newRow("SIGINT") << int(SIGINT) << 0 << QByteArray();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << QByteArray();
+    QTest::newRow("nobody writes") << 0 << 2
+                                   << QByteArray("lesson.fifo: no program writes into this FIFO "
+                                                 "(waited 3 seconds)\n");
+}
+
+// varianter --file on a FIFO that nobody writes into waits for a writer, but
+// not without end: a termination signal ends it with 0 at once, as it ends
+// the program whenever it comes, and otherwise it gives up with the script's
+// refusal.
+void ProcessTest::scriptFifoWaitEnds()
+{
+    QFETCH(int, signal);
+    QFETCH(int, code);
+    QFETCH(QByteArray, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("lesson.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, {QStringLiteral("--file"), fifo});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    const qint64 pid = process.processId();
+    QElapsedTimer timer;
+    timer.start();
+    if (signal != 0) {
+        QVERIFY(waitUntilIdle(pid)); // waiting for a writer
+        QCOMPARE(process.state(), QProcess::Running);
+        timer.restart();
+        ::kill(pid_t(pid), signal);
+    }
+
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), code);
+    if (signal != 0)
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.endsWith(error), err.constData());
 }
 
 QTEST_GUILESS_MAIN(ProcessTest)

@@ -34,6 +34,7 @@
 #include "support/testwindow.h"
 #include "support/traceprocess.h"
 #include "util/colourcontrast.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
 
@@ -44,6 +45,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -66,6 +68,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +102,7 @@ public:
                 QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                    questions << box->text();
                     yes->click();
                 } else {
                     boxes << box->text();
@@ -110,6 +114,7 @@ public:
     }
 
     QStringList boxes;
+    QStringList questions; // answered with Yes
 
 private:
     QTimer timer_;
@@ -163,6 +168,8 @@ private slots:
     void everyPartShowsTheSameStep_data();
     void everyPartShowsTheSameStep();
     void whyLineSaysTheValues();
+    void typedTextIsShownEscaped_data();
+    void typedTextIsShownEscaped();
     void undoResetBringsBackHistoryAndReadings();
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
@@ -583,10 +590,16 @@ void ChainViewTest::saveKeepsWhatIsThere_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("a FIFO, which its reader reads") << "fifo";
     QTest::newRow("an existing file on a full disk") << "full";
+    QTest::newRow("an existing file, the new one over the size limit") << "limit";
+    QTest::newRow("a write-protected file") << "protected";
+    QTest::newRow("a FIFO nobody reads, and the program asked to end") << "ending";
 }
 
 // Save through its button and dialog: into a FIFO as it is; over a file on a
-// full disk not at all, with a message box, and the old file as it was.
+// full disk or past the size limit (ulimit -f) not at all, with a message box, and the old file as
+// it was. A write-protected file is written only where a shell would write it, and the question
+// says that it is protected. A wait for a FIFO's reader ends when the program is asked to end, with
+// no box.
 void ChainViewTest::saveKeepsWhatIsThere()
 {
     QFETCH(QString, kind);
@@ -605,7 +618,29 @@ void ChainViewTest::saveKeepsWhatIsThere()
             ::umount(QFile::encodeName(mounted).constData());
     });
     const QByteArray old = "edit 1\n";
-    if (kind == QLatin1String("fifo")) {
+    const bool root = ::geteuid() == 0;
+    int requests[2] = {-1, -1};
+    const auto noRequests = qScopeGuard([&] {
+        endWaitsWhenReadable(-1);
+        for (const int fd : requests)
+            ::close(fd);
+    });
+    if (kind == QLatin1String("ending")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("events.txt")).constData(), 0600), 0);
+        // As the program's termination signals leave it when one has come.
+        QCOMPARE(::pipe(requests), 0);
+        QCOMPARE(::write(requests[1], "x", 1), ssize_t(1));
+        endWaitsWhenReadable(requests[0]);
+    } else if (kind == QLatin1String("protected")) {
+        QFile file(dir.filePath("events.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == QLatin1String("limit")) {
+        QFile file(dir.filePath("events.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("events.txt")).constData(), 0600), 0);
         // Into a file: the view writes without reading in between.
         reader.setStandardOutputFile(dir.filePath("read"));
@@ -630,15 +665,54 @@ void ChainViewTest::saveKeepsWhatIsThere()
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
 
     QStringList boxes;
+    QStringList questions;
+    QElapsedTimer saving;
+    saving.start();
+    rlimit sizeLimit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &sizeLimit), 0);
+    const rlimit noLimit = sizeLimit;
+    if (kind == QLatin1String("limit")) { // ulimit -f 4
+        sizeLimit.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &sizeLimit), 0);
+    }
     {
         SaveDialogAnswers answers(target);
         click(part<QPushButton>("save"));
         boxes = answers.boxes;
+        questions = answers.questions;
     }
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &noLimit), 0);
     QByteArray after;
     struct stat now {
     };
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &now), 0);
+    if (kind == QLatin1String("ending")) {
+        QCOMPARE(boxes, QStringList());
+        QVERIFY2(saving.elapsed() < fifoWaitMilliseconds,
+                 qPrintable(QString::number(saving.elapsed())));
+        QCOMPARE(now.st_mode & S_IFMT, mode_t(S_IFIFO));
+        return;
+    }
+    if (kind == QLatin1String("protected")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(now.st_mode & 07777, mode_t(0444));
+        if (root) { // writes where a shell's redirection would, once asked
+            QCOMPARE(questions, QStringList{QStringLiteral(
+                                    "events.txt already exists and is write-protected. Replace "
+                                    "it anyway?")});
+            QCOMPARE(boxes, QStringList());
+            QCOMPARE(QString::fromUtf8(file.readAll()), view_->scriptText());
+        } else {
+            QCOMPARE(questions, QStringList());
+            QCOMPARE(boxes,
+                     QStringList{QStringLiteral("The events are not saved: cannot write %1: it is "
+                                                "write-protected (Permission denied)")
+                                     .arg(target)});
+            QCOMPARE(file.readAll(), old);
+        }
+        return;
+    }
     if (kind == QLatin1String("fifo")) {
         QVERIFY(reader.waitForFinished(10000));
         QFile read(dir.filePath("read"));
@@ -654,9 +728,12 @@ void ChainViewTest::saveKeepsWhatIsThere()
         QCOMPARE(boxes, QStringList());
         QCOMPARE(QString::fromUtf8(after), view_->scriptText());
     } else {
-        QCOMPARE(boxes, QStringList{QStringLiteral("The events are not saved: cannot write %1: "
-                                                   "No space left on device")
-                                        .arg(target)});
+        QCOMPARE(questions, QStringList{QStringLiteral("events.txt already exists. Replace it?")});
+        QCOMPARE(boxes,
+                 QStringList{QStringLiteral("The events are not saved: cannot write %1: %2")
+                                 .arg(target, kind == QLatin1String("limit")
+                                                  ? QStringLiteral("File too large")
+                                                  : QStringLiteral("No space left on device"))});
         QCOMPARE(after, old);
         QCOMPARE(now.st_ino, before.st_ino);
     }
@@ -919,6 +996,80 @@ void ChainViewTest::whyLineSaysTheValues()
 
     steps->setPosition(0);
     QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
+}
+
+void ChainViewTest::typedTextIsShownEscaped_data()
+{
+    QTest::addColumn<QString>("text");  // pasted into the bit box, and guessed
+    QTest::addColumn<QString>("shown"); // as the list of events shows it
+
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf16(u"\u202e10") << QStringLiteral(R"("\u{202e}10")");
+    QTest::newRow("newline") << QStringLiteral("1\n0") << QStringLiteral(R"("1\n0")");
+    QTest::newRow("carriage return") << QStringLiteral("\r1") << QStringLiteral(R"("\r1")");
+    QTest::newRow("combining mark first")
+        << QString::fromUtf16(u"\u03011") << QStringLiteral(R"("\u{0301}1")");
+    QTest::newRow("no-break space")
+        << QString::fromUtf16(u"1\u00a00") << QStringLiteral(R"("1\u{00a0}0")");
+    QTest::newRow("noncharacter U+FFFF")
+        << QString::fromUtf16(u"1\uffff") << QStringLiteral(R"("1\u{ffff}")");
+}
+
+// A pasted text reaches no part of the view raw: the bit text's way, the why
+// line at every step, the tree's rows, the guess's heading and its marks show
+// it as the list of events does.
+void ChainViewTest::typedTextIsShownEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QString raw; // what must not appear anywhere as it is
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            raw += c;
+    }
+    const auto noneRaw = [&raw](const QString &where) {
+        for (const QChar c : raw) {
+            if (where.contains(c))
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = text}));
+    const auto *history = part<QAbstractItemView>("history");
+    QCOMPARE(history->currentIndex().data().toString(), QStringLiteral("1. edit ") + shown);
+    const QString path = part<WrappedLabel>("bitTextPath")->text();
+    QVERIFY2(path.startsWith(QStringLiteral("The bit text on its way: \"0\" → ") + shown +
+                             QStringLiteral(" from the user")),
+             qPrintable(path));
+    QVERIFY2(noneRaw(path), qPrintable(path));
+
+    auto *steps = view_->findChild<SteppingControls *>();
+    auto *why = part<WrappedLabel>("why");
+    int quoting = 0; // why lines that quote the text
+    for (int step = 0; step < steps->cursor().event().steps.size(); ++step) {
+        steps->showStep(step);
+        QVERIFY2(noneRaw(why->text()), qPrintable(why->text()));
+        quoting += why->text().contains(shown.mid(1, shown.size() - 2));
+    }
+    QVERIFY(quoting > 0);
+    auto *tree = part<QTreeWidget>("chainTree");
+    for (QTreeWidgetItemIterator row(tree); *row; ++row)
+        QVERIFY2(noneRaw((*row)->text(0)), qPrintable((*row)->text(0)));
+
+    click(part<QCheckBox>("guessFirst"));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = text}));
+    auto *panel = view_->findChild<GuessPanel *>();
+    QCOMPARE(panel->heading(),
+             QStringLiteral("What will the readings be after: edit ") + shown + u'?');
+    part<QLineEdit>("guessText")->setText(text);
+    click(part<QPushButton>("checkGuess"));
+    const QString mark = panel->marks().value(0);
+    QVERIFY2(mark.startsWith(QStringLiteral("Bit text: you said ") + shown + u','),
+             qPrintable(mark));
+    QVERIFY2(noneRaw(mark), qPrintable(mark));
 }
 
 void ChainViewTest::undoResetBringsBackHistoryAndReadings()

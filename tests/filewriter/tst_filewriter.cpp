@@ -1,19 +1,32 @@
 // writeFile() on what a user may name: a new or existing regular file, one on
 // a full disk, a FIFO, a device, a symbolic link, a folder it may not write
 // into. Either everything is written, or the old file is as it was and there
-// is one message with the path and the system's reason.
+// is one message with the path and the system's reason. The file replaced is
+// the one the name stands for, with its identity; a FIFO with nobody at its
+// other end is given up on.
 
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace
@@ -47,6 +60,73 @@ bool mountSmall(const QString &path, unsigned long flags = 0)
 
 const QByteArray oldContent = "edit 1\n";
 
+struct stat statusOf(const QString &fileName)
+{
+    struct stat info {
+    };
+    ::lstat(QFile::encodeName(fileName).constData(), &info);
+    return info;
+}
+
+QByteArray attributeOf(const QString &fileName, const char *name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t size =
+        ::getxattr(QFile::encodeName(fileName).constData(), name, value.data(), value.size());
+    return size < 0 ? QByteArray("(none)") : value.left(size);
+}
+
+// An access ACL in the form the system keeps it: the owner may read and
+// write, nobody (65534) and the group may read, others nothing.
+QByteArray readableByNobody()
+{
+    QByteArray acl;
+    const auto add = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += char((value >> (8 * i)) & 0xff);
+    };
+    add(2, 4); // the format's version
+    for (const auto &[tag, permissions, id] : {std::tuple{0x01, 6, ~0u},
+                                               {0x02, 4, 65534u},
+                                               {0x04, 4, ~0u},
+                                               {0x10, 4, ~0u},
+                                               {0x20, 0, ~0u}}) {
+        add(quint32(tag), 2);
+        add(quint32(permissions), 2);
+        add(id, 4);
+    }
+    return acl;
+}
+
+constexpr uid_t otherUser = 65534; // nobody, and its group nogroup
+
+// Runs this test's program once more, as another user where the test runs as
+// root (a copy of it in dir, which that user can reach wherever the clone
+// lies), to write content into fileName; its message, or the failure to run.
+QString writeAsOtherUser(const QTemporaryDir &dir, const QString &fileName,
+                         const QByteArray &content)
+{
+    QString program = QCoreApplication::applicationFilePath();
+    QProcess process;
+    if (::geteuid() == 0) {
+        const QString copy = dir.filePath(QStringLiteral("writer"));
+        if (!QFile::exists(copy) && !QFile::copy(program, copy))
+            return QStringLiteral("(no copy of the program)");
+        program = copy;
+        process.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(otherUser) != 0 ||
+                ::setuid(otherUser) != 0)
+                ::_exit(99);
+        });
+    }
+    process.start(program, {QStringLiteral("--write"), fileName, QString::fromUtf8(content)});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return QStringLiteral("(the writer failed: %1 %2)")
+            .arg(process.exitCode())
+            .arg(QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class FileWriterTest : public QObject
@@ -57,6 +137,13 @@ private slots:
     void writesWholeOrKeepsTheOldFile_data();
     void writesWholeOrKeepsTheOldFile();
     void fifoIsWrittenAndStaysAFifo();
+    void replacesTheFileTheNameStandsFor_data();
+    void replacesTheFileTheNameStandsFor();
+    void sizeLimitIsAnErrorNotAnEnd_data();
+    void sizeLimitIsAnErrorNotAnEnd();
+    void terminationSignalTakesTheTemporaryFile();
+    void fifoWaitsAreBounded_data();
+    void fifoWaitsAreBounded();
 };
 
 void FileWriterTest::writesWholeOrKeepsTheOldFile_data()
@@ -194,5 +281,316 @@ void FileWriterTest::fifoIsWrittenAndStaysAFifo()
     QCOMPARE(typeOf(fifo), mode_t(S_IFIFO));
 }
 
-QTEST_GUILESS_MAIN(FileWriterTest)
+void FileWriterTest::replacesTheFileTheNameStandsFor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asOtherUser"); // else as the test runs
+    QTest::addColumn<QString>("reason");   // empty: written
+
+    QTest::newRow("relative link behind a linked folder") << "linked folder" << false << "";
+    QTest::newRow("dangling link") << "dangling" << false << "";
+    QTest::newRow("link loop") << "loop" << false << "Too many levels of symbolic links";
+    QTest::newRow("name that is not UTF-8")
+        << "not UTF-8" << false
+        << "the name is not valid UTF-8 (shown with �), so the file it stands for cannot be named "
+           "exactly";
+    QTest::newRow("hard link") << "hard link" << false << "";
+    QTest::newRow("mode, extended attribute and ACL") << "attributes" << false << "";
+    QTest::newRow("write-protected, as the test runs")
+        << "protected" << false << "it is write-protected (Permission denied)";
+    QTest::newRow("write-protected, as an ordinary user")
+        << "protected" << true << "it is write-protected (Permission denied)";
+    QTest::newRow("another user's file it may write") << "foreign" << true << "";
+    QTest::newRow("a group it may not give, in a folder that hands down another")
+        << "setgid" << true << "";
+}
+
+// The file the name stands for is replaced, or nothing is and the message
+// says why; what it was apart from its content stays as it was.
+void FileWriterTest::replacesTheFileTheNameStandsFor()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, asOtherUser);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir(work).mkpath(QStringLiteral(".")));
+    const auto at = [&work](const char *name) { return work + u'/' + QLatin1String(name); };
+    QString target = at("events.txt");
+    QString written = target; // where the content must end up
+    const QByteArray content = QByteArray("click Gelb\n").repeated(2000);
+    const bool root = ::geteuid() == 0;
+
+    if (kind == QLatin1String("linked folder")) {
+        // real/sub/ln.txt -> ../t.txt is real/t.txt, not work/t.txt.
+        QVERIFY(QDir(work).mkpath(QStringLiteral("real/sub")));
+        QVERIFY(write(at("real/t.txt"), oldContent));
+        QVERIFY(write(at("t.txt"), "precious\n"));
+        QVERIFY(QFile::link(QStringLiteral("../t.txt"), at("real/sub/ln.txt")));
+        QVERIFY(QFile::link(QStringLiteral("real/sub"), at("dirlink")));
+        target = at("dirlink/ln.txt");
+        written = at("real/t.txt");
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(QStringLiteral("made.txt"), target));
+        written = at("made.txt");
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(QStringLiteral("b"), at("a")));
+        QVERIFY(QFile::link(QStringLiteral("a"), at("b")));
+        target = at("a");
+    } else if (kind == QLatin1String("not UTF-8")) {
+        // As the name "\xff.txt" reads: it could stand for this file.
+        target = work + u'/' + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt");
+        QVERIFY(write(target, oldContent));
+        written = target;
+    } else if (kind == QLatin1String("hard link")) {
+        QVERIFY(write(target, oldContent));
+        QCOMPARE(::link(QFile::encodeName(target).constData(),
+                        QFile::encodeName(at("other.txt")).constData()),
+                 0);
+        written = at("other.txt"); // the other name shows the new content too
+    } else if (kind == QLatin1String("attributes")) {
+        QVERIFY(write(target, oldContent));
+        const QByteArray path = QFile::encodeName(target);
+        QCOMPARE(::chmod(path.constData(), 0640), 0);
+        if (::setxattr(path.constData(), "user.lesson", "7b", 2, 0) != 0)
+            QSKIP("this filesystem keeps no extended attributes");
+        const QByteArray acl = readableByNobody();
+        QCOMPARE(::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
+                            size_t(acl.size()), 0),
+                 0);
+    } else if (kind == QLatin1String("protected")) {
+        // As a shell's redirection: root writes it, others may not.
+        if (!asOtherUser && root)
+            reason.clear();
+        QVERIFY(write(target, oldContent));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    } else if (kind == QLatin1String("foreign") || kind == QLatin1String("setgid")) {
+        if (!root)
+            QSKIP("only root can give a file to another user and take the test there");
+        QVERIFY(write(target, oldContent));
+    }
+    if (asOtherUser && root) {
+        // The folder and the file the other user's, but for the owner below.
+        const QByteArray path = QFile::encodeName(target);
+        QCOMPARE(::chown(QFile::encodeName(work).constData(), otherUser, otherUser), 0);
+        QCOMPARE(::chown(path.constData(), otherUser, otherUser), 0);
+        if (kind == QLatin1String("foreign")) { // root's, writable by all
+            QCOMPARE(::chown(path.constData(), 0, 0), 0);
+            QCOMPARE(::chmod(path.constData(), 0666), 0);
+        }
+        if (kind == QLatin1String("setgid")) {
+            // The file's group is root's, which nobody may give; a new file
+            // would get the folder's group, daemon's (1).
+            QCOMPARE(::chown(path.constData(), otherUser, 0), 0);
+            QCOMPARE(::chown(QFile::encodeName(work).constData(), otherUser, 1), 0);
+            QCOMPARE(::chmod(QFile::encodeName(work).constData(), 02775), 0);
+        }
+    }
+    const struct stat before = statusOf(written);
+    const QStringList filesBefore =
+        QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    const QString error =
+        asOtherUser ? writeAsOtherUser(dir, target, content) : writeFile(target, content);
+
+    if (reason.isEmpty()) {
+        QCOMPARE(error, QString());
+        QCOMPARE(readAll(written), content);
+    } else {
+        QCOMPARE(error, QStringLiteral("cannot write %1: %2").arg(target, reason));
+        if (kind == QLatin1String("protected") || kind == QLatin1String("not UTF-8"))
+            QCOMPARE(readAll(target), oldContent);
+    }
+    const struct stat after = statusOf(written);
+    if (kind == QLatin1String("linked folder")) {
+        QCOMPARE(readAll(at("t.txt")), QByteArray("precious\n"));
+        QVERIFY(QFileInfo(target).isSymLink());
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFileInfo(target).isSymLink());
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFileInfo(target).isSymLink());
+    } else if (kind == QLatin1String("hard link")) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_nlink, nlink_t(2));
+    } else if (kind == QLatin1String("attributes")) {
+        QCOMPARE(after.st_mode & 07777, mode_t(0640));
+        QCOMPARE(attributeOf(target, "user.lesson"), QByteArray("7b"));
+        QCOMPARE(attributeOf(target, "system.posix_acl_access"), readableByNobody());
+    }
+    if (before.st_ino != 0) {
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+    }
+    // Nothing else appeared or went: no temporary file, no file under the
+    // name the user did not give.
+    QStringList filesAfter =
+        QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (kind == QLatin1String("dangling"))
+        filesAfter.removeOne(QStringLiteral("made.txt"));
+    QCOMPARE(filesAfter, filesBefore);
+}
+
+void FileWriterTest::sizeLimitIsAnErrorNotAnEnd_data()
+{
+    QTest::addColumn<bool>("hardLink"); // written where it lies
+    QTest::newRow("replaced") << false;
+    QTest::newRow("written where it lies") << true;
+}
+
+// With a limit on the size of files (ulimit -f), a larger file is an error
+// like any other: the program goes on, the old file stays.
+void FileWriterTest::sizeLimitIsAnErrorNotAnEnd()
+{
+    QFETCH(bool, hardLink);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("events.txt"));
+    QVERIFY(write(target, oldContent));
+    if (hardLink)
+        QCOMPARE(::link(QFile::encodeName(target).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("other.txt"))).constData()),
+                 0);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 8192;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    const QString error = writeFile(target, QByteArray("click Gelb\n").repeated(2000));
+
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    QCOMPARE(error, QStringLiteral("cannot write %1: File too large").arg(target));
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+// A program that catches no termination signal ends on one as it always did,
+// and takes the temporary file with it; the old file stays.
+void FileWriterTest::terminationSignalTakesTheTemporaryFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("map.dot"));
+    QVERIFY(write(target, oldContent));
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--write-and-end"), target});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGTERM);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("map.dot")});
+}
+
+void FileWriterTest::fifoWaitsAreBounded_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("endRequest"); // else nobody comes
+    QTest::addColumn<bool>("stalled");    // a reader comes and reads nothing
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("writing, nobody reads")
+        << false << false << false << "no program reads from this FIFO (waited 3 seconds)";
+    QTest::newRow("reading, nobody writes")
+        << true << false << false << "no program writes into this FIFO (waited 3 seconds)";
+    QTest::newRow("writing, asked to end")
+        << false << true << false << "the program is asked to end";
+    QTest::newRow("reading, asked to end")
+        << true << true << false << "the program is asked to end";
+    QTest::newRow("writing to a reader that reads nothing, asked to end")
+        << false << true << true << "Operation canceled";
+}
+
+// In a program that catches the termination signals, the wait for a FIFO's
+// other end ends after a while, and at once when the program is asked to end.
+void FileWriterTest::fifoWaitsAreBounded()
+{
+    QFETCH(bool, reading);
+    QFETCH(bool, endRequest);
+    QFETCH(bool, stalled);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("events.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    int requests[2] = {-1, -1};
+    QCOMPARE(::pipe(requests), 0);
+    endWaitsWhenReadable(requests[0]);
+    const auto restore = qScopeGuard([&] {
+        endWaitsWhenReadable(-1);
+        ::close(requests[0]);
+        ::close(requests[1]);
+    });
+    QVERIFY(!endRequested());
+    QProcess reader; // opens the FIFO and never reads
+    std::thread request;
+    if (stalled) {
+        // The shell opens it: QProcess would open it here, and wait for a writer.
+        reader.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("exec sleep 30 < \"$0\""), fifo});
+        QVERIFY(reader.waitForStarted());
+        // The request comes while the write waits for room in the full FIFO.
+        request = std::thread([&requests] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            [[maybe_unused]] const ssize_t sent = ::write(requests[1], "x", 1);
+        });
+    } else if (endRequest) {
+        QCOMPARE(::write(requests[1], "x", 1), ssize_t(1));
+        QVERIFY(endRequested());
+    }
+    const auto joined = qScopeGuard([&] {
+        if (request.joinable())
+            request.join();
+        reader.kill();
+        reader.waitForFinished();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    QFile file;
+    // Larger than the FIFO's buffer, which a reader that reads nothing leaves full.
+    const QByteArray content = stalled ? QByteArray(1 << 20, 'x') : oldContent;
+    const QString error = reading ? openForReading(file, fifo) : writeFile(fifo, content);
+    const qint64 waited = timer.elapsed();
+
+    QCOMPARE(error, reading ? reason : QStringLiteral("cannot write %1: %2").arg(fifo, reason));
+    if (endRequest)
+        QVERIFY2(waited < (stalled ? 1500 : 1000), qPrintable(QString::number(waited)));
+    else
+        QVERIFY2(waited >= fifoWaitMilliseconds - 100 && waited < fifoWaitMilliseconds + 2000,
+                 qPrintable(QString::number(waited)));
+    QCOMPARE(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+int main(int argc, char *argv[])
+{
+    // The test runs itself: to write as another user, and to be ended by a
+    // termination signal in the middle of a write.
+    if (argc == 4 && qstrcmp(argv[1], "--write") == 0) {
+        const QString error = writeFile(QString::fromUtf8(argv[2]), QByteArray(argv[3]));
+        std::fputs(error.toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--write-and-end") == 0) {
+        writeFile(QString::fromUtf8(argv[2]), [](QIODevice &device) {
+            device.write("digraph {\n");
+            ::raise(SIGTERM);
+            device.write("}\n");
+        });
+        return 0; // not reached
+    }
+    QCoreApplication app(argc, argv);
+    FileWriterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_filewriter.moc"

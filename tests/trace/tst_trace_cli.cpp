@@ -2,6 +2,7 @@
 // against golden files, its exit codes and messages, and the files it writes.
 
 #include "support/traceprocess.h"
+#include "support/warningsetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -63,11 +66,15 @@ private slots:
     void noControlCharacterReachesStandardOutput();
     void longScriptRunsInFlatMemory();
     void fatalWarningIsShownBeforeTheAbort();
+    void qtWarnsOnlyWhereItHelps_data();
+    void qtWarnsOnlyWhereItHelps();
     void chartDrawsEveryRun();
     void chartOptionsChooseSizeMarkAndName_data();
     void chartOptionsChooseSizeMarkAndName();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
+    void writingEndsOnlyAsDocumented_data();
+    void writingEndsOnlyAsDocumented();
 };
 
 // From the start state, "0101" (value 5) ends as "1": the enumeration is
@@ -202,22 +209,27 @@ void TraceCliTest::badInputStopsWithOneLine_data()
         QTest::addRow("%s", setting)
             << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{setting} << 2
             << false
-            << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.25 "
+            << QString::fromLatin1(setting) + " is refused: a scale factor is a number from 0.5 "
                                               "to 8";
     // Each in range, but together beyond it; and a number as Qt reads it.
     QTest::newRow("QT_SCALE_FACTOR=8 with QT_FONT_DPI=768")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped
         << QStringList{"QT_SCALE_FACTOR=8", "QT_FONT_DPI=768"} << 2 << false
         << "QT_SCALE_FACTOR=8 with QT_FONT_DPI=768 is refused: together they scale by 64, and a "
-           "scale from 0.25 to 8 is accepted";
+           "scale from 0.5 to 8 is accepted";
     QTest::newRow("QT_FONT_DPI=024, octal 20 to Qt")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{"QT_FONT_DPI=024"}
         << 2 << false
-        << "QT_FONT_DPI=024 is refused: a font resolution is a whole number from 24 to 768";
+        << "QT_FONT_DPI=024 is refused: a font resolution is a whole number from 48 to 768";
+    // Text a quarter of its size, unreadable.
+    QTest::newRow("QT_FONT_DPI=23")
+        << QStringList{"edit 1"} << QByteArray() << Streams::Piped << QStringList{"QT_FONT_DPI=23"}
+        << 2 << false
+        << "QT_FONT_DPI=23 is refused: a font resolution is a whole number from 48 to 768";
     QTest::newRow("QT_FONT_DPI=100000")
         << QStringList{"edit 1"} << QByteArray() << Streams::Piped
         << QStringList{"QT_FONT_DPI=100000"} << 2 << false
-        << "QT_FONT_DPI=100000 is refused: a font resolution is a whole number from 24 to 768";
+        << "QT_FONT_DPI=100000 is refused: a font resolution is a whole number from 48 to 768";
 
     // Lines over the limit are refused without being read to their end.
     const QByteArray overLimit(70000, '1');
@@ -617,6 +629,74 @@ void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
     }
 }
 
+void TraceCliTest::writingEndsOnlyAsDocumented_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a map larger than the size limit (ulimit -f)") << "limit";
+    QTest::newRow("SIGTERM while a FIFO waits for its reader") << "fifo";
+}
+
+// A file over the size limit is an error with its message (no status 153),
+// and the old file stays; a termination signal while the map waits for a
+// FIFO's reader ends the tool as the signal does by default, at once.
+// Nothing is left behind either way.
+void TraceCliTest::writingEndsOnlyAsDocumented()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("map.dot"));
+    const QByteArray old = "digraph {}\n";
+    QProcess process;
+    if (kind == QLatin1String("limit")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+        process.setChildProcessModifier([] {
+            const rlimit limit{8192, 8192}; // the map takes some 10 KB
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(99);
+        });
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    }
+    process.start(
+        QStringLiteral(TRACE_EXECUTABLE),
+        {QStringLiteral("--explore"), QStringLiteral("--quiet"), QStringLiteral("--dot"), target});
+    QVERIFY(process.waitForStarted());
+    if (kind == QLatin1String("fifo")) {
+        // The map is made in well under a second; then the open waits.
+        QVERIFY(!process.waitForFinished(3000));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(2000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), SIGTERM);
+        struct stat info {
+        };
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    } else {
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardError())
+                .split(u'\n')
+                .filter(QRegularExpression(QStringLiteral("^varianter-trace: ")));
+        QCOMPARE(
+            lines,
+            QStringList{
+                QStringLiteral("varianter-trace: cannot write %1: File too large").arg(target)});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("map.dot")});
+}
+
 void TraceCliTest::noControlCharacterReachesStandardOutput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -716,13 +796,55 @@ void TraceCliTest::fatalWarningIsShownBeforeTheAbort()
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
-    // Without it Qt warns as the platform comes up.
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // A runtime folder Qt warns about as the platform comes up.
+    const QTemporaryDir runtime;
+    QVERIFY(warnedRuntimeFolder(runtime, env));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TRACE_EXECUTABLE), {QStringLiteral("edit 1")});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(process.readAllStandardError().contains("QStandardPaths: "), "no warning shown");
+}
+
+void TraceCliTest::qtWarnsOnlyWhereItHelps_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QStringList>("environment"); // NAME=value; NAME alone: removed
+
+    QTest::newRow("XDG_RUNTIME_DIR unset, warnings fatal")
+        << "edit 1" << QStringList{"XDG_RUNTIME_DIR", "QT_FATAL_WARNINGS=1"};
+    QTest::newRow("XDG_RUNTIME_DIR empty, warnings fatal")
+        << "edit 1" << QStringList{"XDG_RUNTIME_DIR=", "QT_FATAL_WARNINGS=1"};
+    // The fonts warned for every face they tried, dozens of lines.
+    QTest::newRow("a character no font here can shape")
+        << QString::fromUtf16(u"edit \"\u19ee\"") << QStringList{};
+}
+
+// Where the session sets no runtime folder Qt says nothing (and aborts on
+// nothing under QT_FATAL_WARNINGS); a warning of the fonts comes once.
+void TraceCliTest::qtWarnsOnlyWhereItHelps()
+{
+    QFETCH(QString, event);
+    QFETCH(QStringList, environment);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment) {
+        if (setting.contains(u'='))
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        else
+            env.remove(setting);
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TRACE_EXECUTABLE), {event});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (environment.isEmpty())
+        QVERIFY2(err.count(QLatin1String("OpenType support missing")) <= 1, qPrintable(err));
+    else
+        QCOMPARE(err, QString());
 }
 
 QTEST_GUILESS_MAIN(TraceCliTest)

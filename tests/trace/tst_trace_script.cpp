@@ -194,6 +194,18 @@ void TraceScriptTest::awkwardTextsReadBack_data()
         << QString::fromUtf8("😀") + QString::fromUcs4(U"\U000e0001", 1)
         << QString::fromUtf8(R"(edit "😀\u{e0001}")");
     QTest::newRow("line separator") << QString::fromUtf16(u"\u2028") << R"(edit "\u{2028}")";
+    // Texts that would look like others: a mark with nothing to sit on,
+    // spaces that are no plain space, noncharacters.
+    QTest::newRow("combining mark first")
+        << QString::fromUtf16(u"\u0301\u03011") << R"(edit "\u{0301}\u{0301}1")";
+    QTest::newRow("combining mark after a digit")
+        << QString::fromUtf16(u"1\u0301") << QString::fromUtf16(u"edit \"1\u0301\"");
+    QTest::newRow("no-break, zero-width and ideographic spaces")
+        << QString::fromUtf16(u"\u00a0\u200b\u3000 ") << R"(edit "\u{00a0}\u{200b}\u{3000} ")";
+    // Not fromUtf16(): it takes a leading U+FFFE for a byte order mark.
+    QTest::newRow("noncharacters") << QString(QChar(0xfffe)) + QChar(0xffff) + QChar(0xfdd0) +
+                                          QString::fromUcs4(U"\U0010ffff", 1)
+                                   << R"(edit "\u{fffe}\u{ffff}\u{fdd0}\u{10ffff}")";
 }
 
 // What the chain view saves for any text the box can hold, the script reads

@@ -143,7 +143,8 @@ private slots:
     void explainPlacesBothOnTheScreen();
     void commandLine_data();
     void commandLine();
-    void displayResolutionBeyondTheScalesIsRefused();
+    void displayResolutionOutsideTheScalesIsRefused_data();
+    void displayResolutionOutsideTheScalesIsRefused();
 };
 
 void XvfbTest::initTestCase()
@@ -426,9 +427,17 @@ void XvfbTest::commandLine_data()
         << QStringList{"--zoom", "1"} << QStringList{"QT_SCALE_FACTOR=3"}
         << QRect(487, 414, 440, 294) << 0 << "^$"
         << "";
+    // Larger than the screen with its frame: refused, with the factor that fits.
     QTest::newRow("--zoom 4, taller than the screen")
-        << QStringList{"--zoom", "4"} << QStringList{} << QRect(160, 0, 1760, 1176) << 0 << "^$"
-        << ""; // the title bar stays on the screen
+        << QStringList{"--zoom", "4"} << QStringList{} << QRect() << 1 << "^$"
+        << "varianter: --zoom 4 is refused: at a scale of 4 the main window, 1768×1212 pixels "
+           "with its frame, is larger than the free area of its screen; the largest factor that "
+           "fits is 3.5\n";
+    QTest::newRow("QT_SCALE_FACTOR=8")
+        << QStringList{} << QStringList{"QT_SCALE_FACTOR=8"} << QRect() << 1 << "^$"
+        << "varianter: QT_SCALE_FACTOR=8 is refused: at a scale of 8 the main window, 3528×2388 "
+           "pixels with its frame, is larger than the free area of its screen; the largest factor "
+           "that fits is 3.5\n";
     for (const char *bad : {"0.75", "4.25", "1.1", "2,5", "two", "nan", ""}) {
         QTest::addRow("--zoom '%s'", bad) << QStringList{"--zoom", bad} << QStringList{} << QRect()
                                           << 2 << "^$" << refused.arg(QLatin1String(bad));
@@ -494,14 +503,48 @@ void XvfbTest::commandLine()
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
 }
 
-// An X resource Xft.dpi: 9600, with no variable set, made Qt scale the window
-// by 100 (32767 pixels wide, gigabytes of shared memory). It is refused
-// before a window is made, with one line naming the resource.
-void XvfbTest::displayResolutionBeyondTheScalesIsRefused()
+void XvfbTest::displayResolutionOutsideTheScalesIsRefused_data()
 {
+    QTest::addColumn<QString>("dpi"); // the X resource Xft.dpi
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // after "varianter: "
+
+    const QString display =
+        QStringLiteral("the resolution of %1 dpi that the display gives (Xft.dpi)");
+    // Qt scaled the window by 100: 32767 pixels wide, gigabytes of shared memory.
+    QTest::newRow("9600") << "9600" << QStringList{}
+                          << display.arg(9600) +
+                                 " is refused: it scales the screen by 100, and a scale from 0.5 "
+                                 "to 8 is accepted";
+    // Qt scales the window by at least 1 and shrinks the text alone: windows
+    // opened with no text to be seen.
+    QTest::newRow("23") << "23" << QStringList{}
+                        << display.arg(23) +
+                               " is refused: it scales text by 0.24, and a scale from 0.5 to 8 is "
+                               "accepted";
+    QTest::newRow("1") << "1" << QStringList{}
+                       << display.arg(1) +
+                              " is refused: it scales text by 0.01, and a scale from 0.5 to 8 is "
+                              "accepted";
+    // Twice the size twice: taller than the screen.
+    QTest::newRow("192 with --zoom 2")
+        << "192" << QStringList{"--zoom", "2"}
+        << "--zoom 2 with " + display.arg(192) +
+               " is refused: at a scale of 4 the main window, 1768×1212 pixels with its frame, "
+               "is larger than the free area of its screen; the largest factor that fits is 1.75";
+}
+
+// The display's resolution, an X resource with no variable set, is checked
+// as the variables are: before a window is made, with one line naming it.
+void XvfbTest::displayResolutionOutsideTheScalesIsRefused()
+{
+    QFETCH(QString, dpi);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
     const QStringList property{"-root", "-f", "RESOURCE_MANAGER", "8s"};
     QVERIFY(run(QStringLiteral(XPROP),
-                property + QStringList{"-set", "RESOURCE_MANAGER", "Xft.dpi:\t9600\n"})
+                property + QStringList{"-set", "RESOURCE_MANAGER", "Xft.dpi:\t" + dpi + "\n"})
                 .isEmpty());
     const auto removed = qScopeGuard([] {
         run(QStringLiteral(XPROP), {"-root", "-remove", "RESOURCE_MANAGER"});
@@ -512,15 +555,12 @@ void XvfbTest::displayResolutionBeyondTheScalesIsRefused()
         settings.remove(QLatin1String(name));
     QProcess process;
     process.setProcessEnvironment(settings);
-    process.start(program, {});
+    process.start(program, arguments);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     const QString error = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(error.endsWith(QLatin1String("varianter: the resolution of 9600 dpi that the display "
-                                          "gives (Xft.dpi) is refused: it scales the screen by "
-                                          "100, and a scale from 0.25 to 8 is accepted\n")),
-             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("varianter: ") + message + u'\n'), qPrintable(error));
     QCOMPARE(mappedWindow(), 0u);
 }
 

@@ -14,6 +14,7 @@
 #include "replay/script.h"
 #include "shell/application.h"
 #include "shell/displaysettings.h"
+#include "shell/runtimefolder.h"
 #include "shell/translations.h"
 #include "shell/version.h"
 #include "trace/dotmap.h"
@@ -24,6 +25,7 @@
 #include "trace/runner.h"
 #include "trace/toolfailure.h"
 #include "util/descriptorwriter.h"
+#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/printabletext.h"
 #include "util/standardstreams.h"
@@ -158,12 +160,14 @@ public:
     {
         const bool fromInput = fileName == QLatin1String("-");
         name_ = fromInput ? Words::tr("standard input") : shownFileName(fileName);
-        const bool opened =
-            fromInput ? file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                      : (file_.setFileName(fileName), file_.open(QIODevice::ReadOnly));
-        if (!opened)
-            throw ToolFailure{ToolFailure::BadInput,
-                              LineReader::cannotRead(name_, file_.errorString())};
+        const QString reason =
+            fromInput
+                ? (file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                       ? QString()
+                       : file_.errorString())
+                : openForReading(file_, fileName);
+        if (!reason.isEmpty())
+            throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name_, reason)};
         if (fromInput && isTerminal(stdin))
             tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
         // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
@@ -284,6 +288,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         throw ToolFailure{ToolFailure::BadInput, problem};
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder(); // else Qt warns where the session sets none
     installStartupMessageHandler();
     application.startWidgets();
     if (const QString problem = screenScaleProblem(); !problem.isEmpty())
