@@ -61,8 +61,7 @@ QString ViewState::toString() const
 {
     return QStringLiteral("text=\"%1\" Boolean=%2 enumeration=%3 ticked=%4 Kind=%5 Payload=%6")
         .arg(printableText(text, std::numeric_limits<qsizetype>::max()), booleanItemName(boolean),
-             colourItemName(colour), tickedNames(ticked), kindName(kind))
-        .arg(payload);
+             colourItemName(colour), tickedNames(ticked), kindName(kind), QString::number(payload));
 }
 
 size_t qHash(const ViewState &state, size_t seed) noexcept

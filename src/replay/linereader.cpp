@@ -43,6 +43,5 @@ QString LineReader::cannotRead(const QString &name, const QString &reason)
 QString LineReader::tooLongMessage(const QString &where)
 {
     return Words::tr("%1: longer than %2 bytes, the longest line taken")
-        .arg(where)
-        .arg(maxLineBytes);
+        .arg(where, QString::number(maxLineBytes));
 }

@@ -194,6 +194,9 @@ private slots:
     void aBadScriptOnTheCommandLineEndsTheProgram_data();
     void aBadScriptOnTheCommandLineEndsTheProgram();
 
+    void percentSignsInUserTextStay_data();
+    void percentSignsInUserTextStay();
+
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
     bool open();
@@ -1935,6 +1938,89 @@ void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              QStringLiteral("varianter: ") + message.arg(name) + u'\n');
+}
+
+void ChainViewTest::percentSignsInUserTextStay_data()
+{
+    QTest::addColumn<QString>("program"); // or "guess": the view's Guess first on a paste
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("script"); // not null: the file lesson%2.txt, named by %F
+    QTest::addColumn<QString>("shown");     // a line on standard error, or the guess's heading
+
+    const QString trace = QStringLiteral(TRACE_EXECUTABLE);
+    const QString varianter = QStringLiteral(VARIANTER_EXECUTABLE);
+    QTest::newRow("script file name, trace tool")
+        << trace << QStringList{"--file", "%F"} << QStringList() << QByteArray("edit 1\nclik\n")
+        << "varianter-trace: %F:2:1: unknown event 'clik' (expected one of: edit click tick "
+           "untick toggle key reset)";
+    QTest::newRow("script file name, line too long")
+        << trace << QStringList{"--file", "%F"} << QStringList()
+        << QByteArray("edit 1\n") + QByteArray(70000, '1')
+        << "varianter-trace: %F:2: longer than 65536 bytes, the longest line taken";
+    QTest::newRow("script file name, --file of the program")
+        << varianter << QStringList{"--file", "%F"} << QStringList()
+        << QByteArray("tick gr\xc3\xbcn\n")
+        << "varianter: %F:1:6: unknown box 'grün' (expected one of: rot gelb blau lila)";
+    QTest::newRow("edit cut by the box")
+        << trace << QStringList{"-q", "edit %1%2%3"} << QStringList() << QByteArray()
+        << "varianter-trace: argument 2: warning: the box takes \"%1%2\" of \"%1%2%3\" (6 "
+           "characters)";
+    QTest::newRow("--zoom") << varianter << QStringList{"--zoom", "%2"} << QStringList()
+                            << QByteArray()
+                            << "varianter: --zoom '%2' is refused: the factor is a number from 1 "
+                               "to 4 in steps of 0.25";
+    QTest::newRow("environment")
+        << varianter << QStringList() << QStringList{"QT_SCALE_FACTOR=%3"} << QByteArray()
+        << "varianter: QT_SCALE_FACTOR=%3 is refused: a scale factor is a number from 0.25 to 8";
+    QTest::newRow("font resolution")
+        << trace << QStringList{"edit 1"} << QStringList{"QT_FONT_DPI=%1"} << QByteArray()
+        << "varianter-trace: QT_FONT_DPI=%1 is refused: a font resolution is a whole number from "
+           "24 to 768";
+    QTest::newRow("guessed event") << "guess" << QStringList() << QStringList() << QByteArray()
+                                   << "Your guess for edit \"%2\": 3 of 4 readings right";
+}
+
+// A % in what the user gave (a file name, an option, a setting, a pasted text)
+// is shown as it is, never taken for a place of the message's own numbers.
+void ChainViewTest::percentSignsInUserTextStay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, script);
+    QFETCH(QString, shown);
+
+    if (program == QLatin1String("guess")) {
+        QVERIFY(open());
+        click(part<QCheckBox>("guessFirst"));
+        QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "%2"}));
+        auto *panel = view_->findChild<GuessPanel *>();
+        QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: edit \"%2\"?"));
+        click(part<QPushButton>("checkGuess"));
+        QCOMPARE(panel->heading(), shown);
+        return;
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("lesson%2.txt"));
+    if (!script.isNull()) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(script), script.size());
+    }
+    arguments.replaceInStrings(QStringLiteral("%F"), name);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(u'\n');
+    QVERIFY2(lines.contains(shown.replace(QStringLiteral("%F"), name)),
+             qPrintable(lines.join(u'\n')));
 }
 
 #include "tst_chainview.moc"

@@ -139,7 +139,8 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
         if (event.text.toUtf8().size() > maxLineBytes)
             throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(argument)};
         const auto where = [&](int column) {
-            return column > 0 ? Words::tr("%1, column %2").arg(argument).arg(column) : argument;
+            return column > 0 ? Words::tr("%1, column %2").arg(argument, QString::number(column))
+                              : argument;
         };
         const std::optional<PlannedStep> step = planStep(event.text, where);
         if (!step)
@@ -195,7 +196,8 @@ public:
                 break;
             }
             const auto where = [&](int column) {
-                return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
+                return column > 0 ? QStringLiteral("%1:%2").arg(place, QString::number(column))
+                                  : place;
             };
             if (std::optional<PlannedStep> step = planStep(line, where))
                 return step;
