@@ -78,7 +78,7 @@ ViewState captureState(const TVRekord &window)
 StateReader::StateReader(const TVRekord &window) : window_(window)
 {
     for (int i = 0; i < 4; ++i)
-        boxes_.at(std::size_t(i)) = window.colourBox(i);
+        boxes_.at(std::size_t(i)) = window.ownColourBox(i);
 }
 
 int StateReader::colourOrdinal(const QObject &control) const
@@ -111,7 +111,7 @@ void restoreState(TVRekord &window, const ViewState &state)
     window.RaGrType()->setItemIndex(state.colour);
     window.RaGrBoolean()->setItemIndex(state.boolean);
     for (int i = 0; i < colourCount; ++i) {
-        if (CheckBox *b = window.colourBox(i))
+        if (CheckBox *b = window.ownColourBox(i))
             b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
     }
     ValueRecord.Kind = static_cast<TValueKind>(state.kind);

@@ -85,7 +85,7 @@ void applyEvent(TVRekord &window, const UserEvent &event)
             clickNearIndicator(item);
         break;
     case UserEvent::Type::Toggle:
-        if (QWidget *box = window.colourBox(event.index))
+        if (QWidget *box = window.ownColourBox(event.index))
             clickNearIndicator(box);
         break;
     case UserEvent::Type::Key:
