@@ -6,8 +6,8 @@
 #include "controls/radioitem.h"
 #include "form/menue.h"
 #include "form/viewstate.h"
-#include "recorder/scriptwords.h"
 #include "replay/inputevents.h"
+#include "replay/script.h"
 
 #include <QApplication>
 #include <QClipboard>
