@@ -23,6 +23,7 @@ LineReader::Result LineReader::read(QString *line)
     const qint64 got = file_.readLine(buffer_.data(), buffer_.size());
     if (got <= 0) // a line has at least its end or one character
         return file_.error() == QFileDevice::NoError ? Result::End : Result::Failed;
+    bytesRead_ += got;
     QByteArrayView bytes(buffer_.constData(), got);
     if (bytes.endsWith('\n')) {
         bytes.chop(1);

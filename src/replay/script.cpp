@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
+#include <QMutex>
 #include <algorithm>
 
 namespace
@@ -246,6 +247,10 @@ bool isSendable(Qt::Key key)
 // name is no such key.
 std::optional<QKeyCombination> keyNamed(const QString &name)
 {
+    // QKeySequence fills its table of modifier names on first use without a
+    // lock, and a script may be read on a thread of its own.
+    static QMutex lock;
+    const QMutexLocker locked(&lock);
     const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
     if (sequence.count() != 1 || !isSendable(sequence[0].key()))
         return std::nullopt;
@@ -422,9 +427,12 @@ ParsedLine parseScriptLine(QStringView line)
     }
 
     const Token &argument = tokens.list.at(1);
-    if (command == QLatin1String("edit"))
+    if (command == QLatin1String("edit")) {
+        QString text = argument.text;
+        text.squeeze(); // kept as long as the script: no room to spare
         return success(ScriptStep::Action::Event,
-                       UserEvent{.type = UserEvent::Type::Edit, .text = argument.text});
+                       UserEvent{.type = UserEvent::Type::Edit, .text = text});
+    }
 
     if (command == QLatin1String("click")) {
         if (const int colour = indexIn(colourItems(), argument.text); colour >= 0)
