@@ -1161,6 +1161,17 @@ Ereignis).
     </message>
 </context>
 <context>
+    <name>ScriptReading</name>
+    <message>
+        <source>Reading the script %1 …</source>
+        <translation>Das Skript %1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ScriptRunner</name>
     <message>
         <source>%1 is ticked already: nothing happens</source>

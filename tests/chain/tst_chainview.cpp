@@ -16,6 +16,7 @@
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
+#include "chainview/scriptreading.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
@@ -48,12 +49,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -66,6 +69,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -193,6 +197,7 @@ private slots:
     void aBadScriptChangesNothing();
     void aBadScriptOnTheCommandLineEndsTheProgram_data();
     void aBadScriptOnTheCommandLineEndsTheProgram();
+    void aSlowScriptLeavesTheWindowResponsive();
 
     void percentSignsInUserTextStay_data();
     void percentSignsInUserTextStay();
@@ -277,6 +282,11 @@ QStringList ChainViewTest::openScript(const QString &fileName)
         return {QStringLiteral("the view is not active")};
     SaveDialogAnswers answers(fileName);
     QTest::keyClick(view_, Qt::Key_O, Qt::ControlModifier);
+    // The file is read on a thread of its own: done once the script is taken
+    // or the box that refuses it is answered.
+    const auto *reading = view_->findChild<ScriptReading *>();
+    if (!reading || !QTest::qWaitFor([&] { return !reading->isReading(); }, 20000))
+        return {QStringLiteral("the script is still being read")};
     return answers.boxes;
 }
 
@@ -1938,6 +1948,61 @@ void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              QStringLiteral("varianter: ") + message.arg(name) + u'\n');
+}
+
+// A script that comes slowly (a FIFO here; a large file or a slow folder
+// elsewhere) is read on a thread of its own: the windows go on meanwhile, a
+// dialog shows that it reads, Cancel leaves everything as it was, and a read
+// that ends closes the dialog and takes the script.
+void ChainViewTest::aSlowScriptLeavesTheWindowResponsive()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(open());
+    auto *line = part<WrappedLabel>("scriptLine");
+    const QString noScript = line->text();
+    for (const bool cancelled : {true, false}) {
+        const QString fifo = dir.filePath(cancelled ? QStringLiteral("cancelled.txt")
+                                                    : QStringLiteral("lesson.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Both ends held here: the reader finds a writer however it opens.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(writer >= 0);
+        auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        QCOMPARE(::write(writer, "tick blau\n", 10), 10);
+
+        const int events = view_->eventCount();
+        view_->openScript(fifo);
+        const auto *reading = view_->findChild<ScriptReading *>();
+        QVERIFY(reading && reading->isReading());
+        QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+        QCOMPARE(view_->eventCount(), events + 1);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = view_->findChild<QProgressDialog *>()) && progress->isVisible());
+        QCOMPARE(progress->labelText(),
+                 QStringLiteral("Reading the script %1 …").arg(QFileInfo(fifo).fileName()));
+        QCOMPARE(progress->maximum(), 0); // no size to measure against: a busy bar
+
+        if (cancelled) {
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(!reading->isReading());
+        }
+        QCOMPARE(::write(writer, "edit 1\n", 7), 7);
+        closeWriter.dismiss();
+        QCOMPARE(::close(writer), 0); // the end of the script
+        QTRY_VERIFY(!view_->findChild<QProgressDialog *>());
+        QTRY_VERIFY(!reading->isReading());
+        if (cancelled) {
+            QTest::qWait(100); // for what the thread might still bring
+            QCOMPARE(view_->nextScriptStep(), -1);
+            QCOMPARE(line->text(), noScript);
+        } else {
+            QCOMPARE(view_->nextScriptStep(), 0);
+            QCOMPARE(line->text(), QStringLiteral("Next: line 1, tick blau (1 of 2)"));
+        }
+    }
 }
 
 void ChainViewTest::percentSignsInUserTextStay_data()
