@@ -77,7 +77,7 @@ ViewState captureState(const TVRekord &window)
 
 StateReader::StateReader(const TVRekord &window) : window_(window)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < colourCount; ++i)
         boxes_.at(std::size_t(i)) = window.ownColourBox(i);
 }
 

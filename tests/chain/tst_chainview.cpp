@@ -813,8 +813,6 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
         QCOMPARE(traced.at(i) + u'\n', view_->eventText(i));
 }
 
-// Past its bound the history drops its oldest events a block at a time; the
-// events it keeps are numbered as before and come back whole.
 // A key held down: the view keeps every event at once but does not show every
 // chain; once the burst is over it shows the newest, with the readings it left.
 // One event alone is shown as soon as it is over.
@@ -836,6 +834,8 @@ void ChainViewTest::aBurstKeepsEveryEventAndShowsTheNewest()
     QCOMPARE(view_->findChild<ReadingsDrawing *>()->state(), captureState(*window_));
 }
 
+// Past its bound the history drops its oldest events a block at a time; the
+// events it keeps are numbered as before and come back whole.
 void ChainViewTest::theOldestEventsGoInBlocks()
 {
     const auto window = openWindow();
