@@ -99,5 +99,6 @@ void ScriptReading::closeProgress()
     if (dialog_) {
         dialog_->hide();
         dialog_->deleteLater();
+        dialog_.clear(); // the next read makes its own
     }
 }
