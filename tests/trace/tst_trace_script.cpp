@@ -327,6 +327,9 @@ void TraceScriptTest::commentLinesTakeNoMemory()
     QCOMPARE(script.error, QString());
     QCOMPARE(script.steps.size(), 1);
     QCOMPARE(script.steps.first().line, 640001);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back, so the peak says nothing here");
+#endif
     QVERIFY2(peak - before < 8 * 1024 * 1024,
              qPrintable(QStringLiteral("%1 MiB more at the peak while reading a 45 MB file")
                             .arg(QString::number(double(peak - before) / 1048576, 'f', 1))));
