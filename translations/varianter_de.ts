@@ -1140,6 +1140,36 @@ Ereignis).
         <source>Replay them with: %1; step through them on the window with: %2</source>
         <translation>Wieder abspielen mit: %1; Schritt für Schritt im Fenster mit: %2</translation>
     </message>
+    <message>
+        <source>%1: more than %2 bytes, the most a script file holds</source>
+        <translation>%1: mehr als %2 Bytes, mehr fasst eine Skriptdatei nicht</translation>
+    </message>
+    <message>
+        <source>%1: reading cancelled</source>
+        <translation>%1: Lesen abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptReader</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>line </source>
+        <translation>Zeile </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptReading</name>
+    <message>
+        <source>Reading the script %1 …</source>
+        <translation>Das Skript %1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ScriptRunner</name>
@@ -1400,10 +1430,6 @@ Ereignis).
     <message>
         <source>reading events from standard input, one per line; end with Ctrl-D</source>
         <translation>lese Ereignisse von der Standardeingabe, eines je Zeile; Ende mit Strg-D</translation>
-    </message>
-    <message>
-        <source>line </source>
-        <translation>Zeile </translation>
     </message>
     <message>
         <source>--explore: a handler failed: %1</source>

@@ -9,6 +9,7 @@
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
+#include "chainview/scriptreading.h"
 #include "chainview/stage.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
@@ -18,9 +19,9 @@
 #include "controls/edit.h"
 #include "form/menue.h"
 #include "recorder/chaintexts.h"
-#include "recorder/scriptwords.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+#include "replay/script.h"
 #include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
@@ -572,13 +573,17 @@ QString ChainView::saveScript(const QString &fileName) const
     return writeFile(fileName, scriptText().toUtf8());
 }
 
-QString ChainView::openScript(const QString &fileName)
+void ChainView::openScript(const QString &fileName)
 {
-    ScriptFile script = readScriptFile(fileName);
-    if (!script.error.isEmpty())
-        return script.error;
-    setScript(std::move(script));
-    return {};
+    if (!scriptReading_)
+        scriptReading_ = new ScriptReading(*this);
+    scriptReading_->start(fileName, [this](ScriptFile script) {
+        if (script.error.isEmpty())
+            setScript(std::move(script));
+        else if (!endRequested()) // a FIFO's wait that a termination signal ended
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("The script is not opened: %1").arg(script.error));
+    });
 }
 
 void ChainView::setScript(ScriptFile script)
@@ -601,7 +606,10 @@ void ChainView::openScriptFile()
                    .suggestion = {},
                    .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
                    .failure = tr("The script is not opened: %1")},
-                  [this](const QString &fileName) { return openScript(fileName); });
+                  [this](const QString &fileName) {
+                      openScript(fileName); // its own box, once it is read
+                      return QString();
+                  });
 }
 
 void ChainView::useChosenFile(const FileQuestion &question,

@@ -41,6 +41,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class RecordPanel;
+class ScriptReading;
 class SteppingControls;
 class TVRekord;
 class WrappedLabel;
@@ -65,12 +66,13 @@ public:
     // Writes scriptText() with writeFile(): the one message for an error, or an
     // empty string.
     QString saveScript(const QString &fileName) const;
-    // Reads fileName whole with readScriptFile(). When every line of it is
-    // good its steps are the pending script from its first step on, in place
-    // of the one before, and the result is empty; otherwise it is the one
-    // message, and nothing has changed. Neither the main window nor the
-    // history changes here: Next performs the steps.
-    QString openScript(const QString &fileName);
+    // Reads fileName whole with readScriptFile(), on a thread of its own: the
+    // window stays responsive, and a read that takes a moment shows its
+    // progress with Cancel. When every line of it is good its steps are the
+    // pending script from its first step on, in place of the one before;
+    // otherwise a message box says why, and nothing has changed. Neither the
+    // main window nor the history changes here: Next performs the steps.
+    void openScript(const QString &fileName);
     // A script read cleanly already (--file reads it before any window opens)
     // is the pending script.
     void setScript(ScriptFile script);
@@ -222,9 +224,10 @@ private:
         ViewState state;
     };
     std::optional<BeforeReset> beforeReset_;
-    std::optional<ScriptFile> script_; // the pending script
-    qsizetype nextStep_ = 0;           // its step that Next performs
-    QString lastStepNote_;             // why the step before did nothing
+    ScriptReading *scriptReading_ = nullptr; // made on the first Open script
+    std::optional<ScriptFile> script_;       // the pending script
+    qsizetype nextStep_ = 0;                 // its step that Next performs
+    QString lastStepNote_;                   // why the step before did nothing
     bool presenting_ = false;
     double magnification_ = 1;
     QRect normalGeometry_; // before Present mode

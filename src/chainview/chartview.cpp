@@ -264,7 +264,7 @@ void ChartView::describe()
     }
     const int step = layout_.columns.at(column).step;
     setAccessibleDescription(tr("Step %1 of %2: %3")
-                                 .arg(column + 1)
-                                 .arg(layout_.columns.size())
-                                 .arg(traceLine(event_.steps.at(step)).text()));
+                                 .arg(QString::number(column + 1),
+                                      QString::number(layout_.columns.size()),
+                                      traceLine(event_.steps.at(step)).text()));
 }

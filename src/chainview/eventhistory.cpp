@@ -1,6 +1,6 @@
 #include "chainview/eventhistory.h"
 
-#include "recorder/scriptwords.h"
+#include "replay/script.h"
 
 #include <algorithm>
 

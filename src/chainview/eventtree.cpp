@@ -112,8 +112,8 @@ void EventTree::setEvent(const ChainEvent &event)
         rows.at(i)->setData(0, Qt::AccessibleDescriptionRole,
                             cause.parent < 0 ? tr("Level %1").arg(cause.level + 1)
                                              : tr("Level %1, under: %2")
-                                                   .arg(cause.level + 1)
-                                                   .arg(rows.at(cause.parent)->text(0)));
+                                                   .arg(QString::number(cause.level + 1),
+                                                        rows.at(cause.parent)->text(0)));
     }
 
     addTopLevelItems(topRows);

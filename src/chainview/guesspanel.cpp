@@ -226,13 +226,11 @@ void GuessPanel::mark(const QList<ReadingVerdict> &verdicts, const ExpectedReadi
         mark->show();
         right += verdict.right ? 1 : 0;
     }
-    heading_->setText(
-        allRight(verdicts)
-            ? tr("Your guess for %1: all %2 readings right ✓").arg(words_).arg(verdicts.size())
-            : tr("Your guess for %1: %2 of %3 readings right")
-                  .arg(words_)
-                  .arg(right)
-                  .arg(verdicts.size()));
+    heading_->setText(allRight(verdicts) ? tr("Your guess for %1: all %2 readings right ✓")
+                                               .arg(words_, QString::number(verdicts.size()))
+                                         : tr("Your guess for %1: %2 of %3 readings right")
+                                               .arg(words_, QString::number(right),
+                                                    QString::number(verdicts.size())));
     // The focus leaves the form before it goes, for the result.
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         heading_->setFocus(Qt::OtherFocusReason);

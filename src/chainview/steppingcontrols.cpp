@@ -273,9 +273,10 @@ void SteppingControls::show()
     const StepCursor &cursor = *cursor_;
     const int position = cursor.position();
     drawing_->setReadings(cursor.moment().state, cursor.moment().written);
-    caption_->setText(cursor.hasEvent()
-                          ? tr("Step %1 of %2: %3").arg(position).arg(count() - 1).arg(captionOf())
-                          : QString());
+    caption_->setText(cursor.hasEvent() ? tr("Step %1 of %2: %3")
+                                              .arg(QString::number(position),
+                                                   QString::number(count() - 1), captionOf())
+                                        : QString());
     {
         const QSignalBlocker quiet(slider_);
         slider_->setRange(0, std::max(0, count() - 1));

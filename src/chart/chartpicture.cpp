@@ -451,9 +451,3 @@ void ChartPicture::paintLegend(QPainter &painter, const QRectF &shown) const
         y += step;
     }
 }
-
-void paintChart(QPainter &painter, const ChartLayout &layout, const QFont &font,
-                const QPalette &palette, int currentStep)
-{
-    ChartPicture(layout, font, palette).paint(painter, currentStep);
-}

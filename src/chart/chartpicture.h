@@ -81,7 +81,3 @@ private:
     QStringList labels_;           // the bars' labels, elided to their room
     QList<QPainterPath> hatching_; // the bars' patterns, cut to their bars
 };
-
-// The chart of an event onto any painter, in size ChartPicture::size().
-void paintChart(QPainter &painter, const ChartLayout &layout, const QFont &font,
-                const QPalette &palette, int currentStep);

@@ -54,7 +54,12 @@ TVRekord::TVRekord(QWidget *parent)
     EdBit()->setFocus(Qt::OtherFocusReason);
 }
 
-TVRekord::~TVRekord() = default;
+TVRekord::~TVRekord()
+{
+    // Nothing reaches a window that is gone through VRekord.
+    if (VRekord == this)
+        VRekord = nullptr;
+}
 
 Edit *TVRekord::EdBit() const
 {
@@ -109,10 +114,15 @@ QString colourBoxName(int ordinal)
     return colourBoxNames.at(static_cast<std::size_t>(ordinal)).view().toString();
 }
 
-CheckBox *TVRekord::colourBox(int ordinal) const
+CheckBox *TVRekord::ownColourBox(int ordinal) const
 {
     const QStringView name = colourBoxNames.at(static_cast<std::size_t>(ordinal)).view();
-    return qobject_cast<CheckBox *>(VRekord->findComponent(name));
+    return qobject_cast<CheckBox *>(findComponent(name));
+}
+
+CheckBox *TVRekord::colourBox(int ordinal) const
+{
+    return VRekord ? VRekord->ownColourBox(ordinal) : nullptr;
 }
 
 // Handlers: each step reads the controls and the record as the nested runs

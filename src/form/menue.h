@@ -85,9 +85,9 @@ public:
     Edit *EdBit() const;
     RadioGroup *RaGrType() const;
     RadioGroup *RaGrBoolean() const;
-    // The check box of the colour of this ordinal, looked up by its component
-    // name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
-    CheckBox *colourBox(int ordinal) const;
+    // This window's check box of the colour of this ordinal, looked up by its
+    // component name "CkBox" + ColourNames[ordinal]; nullptr when there is none.
+    CheckBox *ownColourBox(int ordinal) const;
 
 public slots:
     void RaGrBooleanClick();
@@ -96,6 +96,9 @@ public slots:
     void CkBoxGelbClick();
 
 private:
+    // The check box as the handlers reach it: looked up on the window VRekord
+    // points to, as the form does; nullptr when there is none or no window.
+    CheckBox *colourBox(int ordinal) const;
     void UpdateViewsFromBits();
     QString CleanBitText(Edit *edit);
 
@@ -105,5 +108,6 @@ private:
     ComponentTable components_;
 };
 
-// The main window, set before its controls are built.
+// The main window, set before its controls are built; cleared when that
+// window goes.
 extern TVRekord *VRekord;

@@ -61,8 +61,7 @@ QString ViewState::toString() const
 {
     return QStringLiteral("text=\"%1\" Boolean=%2 enumeration=%3 ticked=%4 Kind=%5 Payload=%6")
         .arg(printableText(text, std::numeric_limits<qsizetype>::max()), booleanItemName(boolean),
-             colourItemName(colour), tickedNames(ticked), kindName(kind))
-        .arg(payload);
+             colourItemName(colour), tickedNames(ticked), kindName(kind), QString::number(payload));
 }
 
 size_t qHash(const ViewState &state, size_t seed) noexcept
@@ -78,8 +77,8 @@ ViewState captureState(const TVRekord &window)
 
 StateReader::StateReader(const TVRekord &window) : window_(window)
 {
-    for (int i = 0; i < 4; ++i)
-        boxes_.at(std::size_t(i)) = window.colourBox(i);
+    for (int i = 0; i < colourCount; ++i)
+        boxes_.at(std::size_t(i)) = window.ownColourBox(i);
 }
 
 int StateReader::colourOrdinal(const QObject &control) const
@@ -112,7 +111,7 @@ void restoreState(TVRekord &window, const ViewState &state)
     window.RaGrType()->setItemIndex(state.colour);
     window.RaGrBoolean()->setItemIndex(state.boolean);
     for (int i = 0; i < colourCount; ++i) {
-        if (CheckBox *b = window.colourBox(i))
+        if (CheckBox *b = window.ownColourBox(i))
             b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
     }
     ValueRecord.Kind = static_cast<TValueKind>(state.kind);

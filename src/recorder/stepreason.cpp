@@ -79,13 +79,10 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
         reason.sentence =
             v < 4 ? Words::tr("reads \"%1\" as %2; %2 is a colour (0–3), so Payload %2 = %3 "
                               "and RaGrType to %3")
-                        .arg(escapedText(entry))
-                        .arg(v)
-                        .arg(colourItemName(v))
+                        .arg(escapedText(entry), QString::number(v), colourItemName(v))
                   : Words::tr("reads \"%1\" as %2; %2 is no colour (0–3), so Payload 4 = no "
                               "colour and RaGrType to none")
-                        .arg(escapedText(entry))
-                        .arg(v);
+                        .arg(escapedText(entry), QString::number(v));
         return reason;
     }
     if (isRecord(at, vkBoolean) || isSetting(at, QLatin1StringView("RaGrBoolean"))) {

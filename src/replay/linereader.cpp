@@ -23,6 +23,7 @@ LineReader::Result LineReader::read(QString *line)
     const qint64 got = file_.readLine(buffer_.data(), buffer_.size());
     if (got <= 0) // a line has at least its end or one character
         return file_.error() == QFileDevice::NoError ? Result::End : Result::Failed;
+    bytesRead_ += got;
     QByteArrayView bytes(buffer_.constData(), got);
     if (bytes.endsWith('\n')) {
         bytes.chop(1);
@@ -43,6 +44,5 @@ QString LineReader::cannotRead(const QString &name, const QString &reason)
 QString LineReader::tooLongMessage(const QString &where)
 {
     return Words::tr("%1: longer than %2 bytes, the longest line taken")
-        .arg(where)
-        .arg(maxLineBytes);
+        .arg(where, QString::number(maxLineBytes));
 }

@@ -36,8 +36,12 @@ public:
     // "lesson.txt:3", "argument 2", "guess 1".
     static QString tooLongMessage(const QString &where);
 
+    // The bytes read so far, line ends included.
+    qint64 bytesRead() const { return bytesRead_; }
+
 private:
     QFileDevice &file_;
     QString name_;
     QByteArray buffer_; // one line at most, and one byte over the limit
+    qint64 bytesRead_ = 0;
 };

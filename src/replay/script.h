@@ -1,4 +1,5 @@
-// The script language of varianter-trace: one step per line or argument.
+// The script language of varianter-trace and the chain view, read and written
+// here alone: one step per line or argument.
 //
 //   edit TEXT        one change of the bit box, as a paste ("" for empty)
 //   click ITEM       Rot, Gelb, Blau, Lila, False or True
@@ -9,7 +10,9 @@
 //   reset            back to the start state
 //
 // Words are matched without regard to case. TEXT may be written in double
-// quotes, with \" and \\ inside. A line that is empty or starts with # is no step.
+// quotes, with the escapes of quotedWords() inside. A line that is empty or
+// starts with # is no step. The words are the same in every language, so that
+// what the chain view saves the trace tool replays.
 #pragma once
 
 #include "replay/userevent.h"
@@ -17,6 +20,8 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+
+struct ChainEvent;
 
 struct ScriptStep {
     enum class Action {
@@ -42,6 +47,34 @@ struct ParsedLine {
 };
 
 ParsedLine parseScriptLine(QStringView line);
+
+// text in double quotes, as a script writes a text: \ and " escaped, and every
+// character a terminal would not show as itself in the form of
+// printableText(): \n, \r, \t, \x1b, \u{202e}. parseScriptLine() reads each
+// of these escapes back.
+QString quotedWords(const QString &text);
+// edit "0101"; edit "" for the empty box.
+QString editWords(const QString &text);
+// tick blau, untick rot: ordinal is the colour's.
+QString tickWords(int ordinal, bool ticked);
+// toggle blau: ordinal is the colour's.
+QString toggleWords(int ordinal);
+// click Gelb, click True: item is the radio item's caption.
+QString clickWords(const QString &item);
+
+// What the user did, read off the event's outermost run and the readings
+// before it: an edit leaves its text in the box, a click selects its item, a
+// tick changes one box. Empty when no handler ran.
+QString eventWords(const ChainEvent &event);
+
+// Events as a script that varianter-trace --file replays: the comment lines
+// above the events, then one line of script words an event with its trace
+// below it as comment lines.
+// dropped: how many events before the first of count were no longer kept,
+// so the script says it holds only these.
+QString scriptHeading(int dropped, int count);
+// One event, numbered since the start or the last reset.
+QString scriptEvent(int number, const ChainEvent &event);
 
 // Performs step on window as varianter-trace runs it: its event through
 // applyEvent(), a tick only on a box that is not ticked, an untick only on one

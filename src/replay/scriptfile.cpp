@@ -1,11 +1,6 @@
 #include "replay/scriptfile.h"
 
-#include "replay/linereader.h"
-#include "util/fileopening.h"
-#include "util/filewriter.h"
-
 #include <QCoreApplication>
-#include <QFile>
 
 namespace
 {
@@ -17,45 +12,55 @@ struct Words {
 ScriptFile refused(ScriptFile file, const QString &error)
 {
     file.steps.clear();
+    file.steps.squeeze();
     file.error = error;
     return file;
 }
 
+QString tooLarge(const QString &name)
+{
+    return Words::tr("%1: more than %2 bytes, the most a script file holds")
+        .arg(name, QString::number(maxScriptBytes));
+}
+
 } // namespace
 
-ScriptFile readScriptFile(const QString &fileName)
+ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
 {
+    ScriptReader reader(fileName);
     ScriptFile result;
-    result.name = shownFileName(fileName);
-    QFile file;
-    // A FIFO with no program at its other end is waited for only so long.
-    if (const QString reason = openForReading(file, fileName); !reason.isEmpty())
-        return refused(result, LineReader::cannotRead(result.name, reason));
-    LineReader reader(file, result.name);
-    QString text;
-    for (qint64 number = 1;; ++number) {
-        const QString place = result.name + QLatin1Char(':') + QString::number(number);
-        switch (reader.read(&text)) {
-        case LineReader::Result::End:
+    result.name = reader.name();
+    if (!reader.openError().isEmpty())
+        return refused(result, reader.openError());
+    if (reader.size() > maxScriptBytes)
+        return refused(result, tooLarge(result.name));
+    if (progress)
+        progress->size = reader.size();
+    for (;;) {
+        const ScriptReader::Item item = reader.nextLine();
+        if (reader.bytesRead() > maxScriptBytes) // a file that grew, or a FIFO
+            return refused(result, tooLarge(result.name));
+        if (progress) {
+            progress->read = reader.bytesRead();
+            if (progress->cancelled)
+                return refused(result, Words::tr("%1: reading cancelled").arg(result.name));
+        }
+        switch (item.kind) {
+        case ScriptReader::Item::Kind::End:
             if (result.steps.isEmpty())
                 return refused(result, Words::tr("%1: no step in this script").arg(result.name));
+            result.steps.squeeze();
             return result;
-        case LineReader::Result::TooLong:
-            return refused(result, LineReader::tooLongMessage(place));
-        case LineReader::Result::Failed:
-            return refused(result, reader.failureMessage());
-        case LineReader::Result::Line:
+        case ScriptReader::Item::Kind::Error:
+            return refused(result, item.error);
+        case ScriptReader::Item::Kind::None:
+            continue;
+        case ScriptReader::Item::Kind::Step:
             break;
         }
-        const ParsedLine parsed = parseScriptLine(text);
-        if (!parsed.error.isEmpty())
-            return refused(result, QStringLiteral("%1:%2: %3")
-                                       .arg(place, QString::number(parsed.column), parsed.error));
-        if (!parsed.step)
-            continue;
         if (result.steps.size() == maxScriptSteps)
             return refused(result, Words::tr("%1: more than %2 steps, the most a script holds")
-                                       .arg(place, QString::number(maxScriptSteps)));
-        result.steps << ScriptLine{number, *parsed.step};
+                                       .arg(item.place, QString::number(maxScriptSteps)));
+        result.steps << item.line;
     }
 }

@@ -6,8 +6,8 @@
 #include "controls/radioitem.h"
 #include "form/menue.h"
 #include "form/viewstate.h"
-#include "recorder/scriptwords.h"
 #include "replay/inputevents.h"
+#include "replay/script.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,7 +85,7 @@ void applyEvent(TVRekord &window, const UserEvent &event)
             clickNearIndicator(item);
         break;
     case UserEvent::Type::Toggle:
-        if (QWidget *box = window.colourBox(event.index))
+        if (QWidget *box = window.ownColourBox(event.index))
             clickNearIndicator(box);
         break;
     case UserEvent::Type::Key:

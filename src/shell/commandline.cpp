@@ -120,10 +120,8 @@ CommandLine readCommandLine(const QCoreApplication &app)
         if (!options.zoom)
             failUsage(Words::tr("--zoom '%1' is refused: the factor is a number from %2 to %3 "
                                 "in steps of %4")
-                          .arg(printableText(factor))
-                          .arg(smallestZoom)
-                          .arg(largestZoom)
-                          .arg(zoomStep));
+                          .arg(printableText(factor), QString::number(smallestZoom),
+                               QString::number(largestZoom), QString::number(zoomStep)));
     }
     return options;
 }

@@ -53,9 +53,7 @@ QString shown(const char *variable)
 QString scaleProblem(const QString &setting)
 {
     return Words::tr("%1 is refused: a scale factor is a number from %2 to %3")
-        .arg(setting)
-        .arg(minimumScale)
-        .arg(maximumScale);
+        .arg(setting, QString::number(minimumScale), QString::number(maximumScale));
 }
 
 // Two decimals at most: 0.24, 2.5, 100.
@@ -110,10 +108,9 @@ QList<Factor> screenFactors(QString *problem)
     const int minimumDpi = int(usualDpi * minimumScale);
     const int maximumDpi = int(usualDpi * maximumScale);
     if (!ok || dots < minimumDpi || dots > maximumDpi) {
-        *problem = Words::tr("%1 is refused: a font resolution is a whole number from %2 to %3")
-                       .arg(shown(dpiVariable))
-                       .arg(minimumDpi)
-                       .arg(maximumDpi);
+        *problem =
+            Words::tr("%1 is refused: a font resolution is a whole number from %2 to %3")
+                .arg(shown(dpiVariable), QString::number(minimumDpi), QString::number(maximumDpi));
         return {};
     }
     factors << Factor{double(dots) / usualDpi, shown(dpiVariable)};
@@ -124,10 +121,8 @@ QString togetherProblem(const QString &first, const QString &second, double prod
 {
     return Words::tr("%1 with %2 is refused: together they scale by %3, and a scale from %4 "
                      "to %5 is accepted")
-        .arg(first, second)
-        .arg(product)
-        .arg(minimumScale)
-        .arg(maximumScale);
+        .arg(first, second, QString::number(product), QString::number(minimumScale),
+             QString::number(maximumScale));
 }
 
 } // namespace
@@ -173,10 +168,8 @@ QString screenScaleProblem(std::optional<double> zoom)
                                             "from %3 to %4 is accepted")
                                 : Words::tr("%1 is refused: it scales the screen by %2, and a "
                                             "scale from %3 to %4 is accepted"))
-            .arg(cause)
-            .arg(shownScale(scale))
-            .arg(minimumScale)
-            .arg(maximumScale);
+            .arg(cause, shownScale(scale), QString::number(minimumScale),
+                 QString::number(maximumScale));
     }
     return {};
 }
@@ -218,8 +211,6 @@ QString windowFitProblem(const QWidget &window, std::optional<double> zoom)
                                    .arg(std::floor(fits / zoomStep) * zoomStep);
     return Words::tr("%1 is refused: at a scale of %2 the main window, %3×%4 pixels with its "
                      "frame, is larger than the free area of its screen; %5")
-        .arg(settings, shownScale(scale))
-        .arg(std::lround(needed.width()))
-        .arg(std::lround(needed.height()))
-        .arg(tail);
+        .arg(settings, shownScale(scale), QString::number(std::lround(needed.width())),
+             QString::number(std::lround(needed.height())), tail);
 }

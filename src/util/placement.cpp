@@ -234,12 +234,6 @@ QScreen *screenOf(const QWidget &window)
     return screen ? screen : window.screen();
 }
 
-QRect availableArea(const QWidget &window)
-{
-    const QScreen *screen = screenOf(window);
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 void keepOnScreen(QWidget &window)
 {
     // The frame is counted where the window system already knows it; before

@@ -63,12 +63,8 @@ QRect insideInDevicePixels(QRect frame, const QRect &available, qreal scale);
 // when no screen holds it; nullptr when there is none.
 QScreen *screenOf(const QWidget &window);
 
-// The free area of the screen that holds window's top-left corner, or of the
-// window's own screen when no screen holds it; empty when there is no screen.
-// Logical pixels, so a scale factor that makes the screen smaller counts.
-QRect availableArea(const QWidget &window);
-
-// Moves a window that is about to be shown onto availableArea() by
-// fittedPosition; at a fractional scale the frame also ends inside in device
+// Moves a window that is about to be shown onto the free area of screenOf()
+// by fittedPosition (logical pixels, so a scale factor that makes the screen
+// smaller counts); at a fractional scale the frame also ends inside in device
 // pixels.
 void keepOnScreen(QWidget &window);

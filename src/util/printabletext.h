@@ -23,7 +23,7 @@ QString printableText(QStringView text, qsizetype maxCharacters = 40);
 QString xmlSafeText(QStringView text);
 // A text someone typed, as every list and sentence shows it: \ and " escaped,
 // the rest as printableText() shows it, whole. The escapes read back to text
-// (readEscape() of the script words).
+// (the escapes of the script language, replay/script).
 QString escapedText(QStringView text);
 // The same in double quotes: "1\n0".
 QString quotedEscapedText(QStringView text);

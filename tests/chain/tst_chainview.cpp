@@ -16,6 +16,7 @@
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
+#include "chainview/scriptreading.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
@@ -48,12 +49,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -66,6 +69,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -193,6 +197,10 @@ private slots:
     void aBadScriptChangesNothing();
     void aBadScriptOnTheCommandLineEndsTheProgram_data();
     void aBadScriptOnTheCommandLineEndsTheProgram();
+    void aSlowScriptLeavesTheWindowResponsive();
+
+    void percentSignsInUserTextStay_data();
+    void percentSignsInUserTextStay();
 
 private:
     // The window and the view beside it, as `varianter --explain` opens them.
@@ -274,6 +282,11 @@ QStringList ChainViewTest::openScript(const QString &fileName)
         return {QStringLiteral("the view is not active")};
     SaveDialogAnswers answers(fileName);
     QTest::keyClick(view_, Qt::Key_O, Qt::ControlModifier);
+    // The file is read on a thread of its own: done once the script is taken
+    // or the box that refuses it is answered.
+    const auto *reading = view_->findChild<ScriptReading *>();
+    if (!reading || !QTest::qWaitFor([&] { return !reading->isReading(); }, 20000))
+        return {QStringLiteral("the script is still being read")};
     return answers.boxes;
 }
 
@@ -800,8 +813,6 @@ void ChainViewTest::aLongLessonKeepsEveryChainInLittleMemory()
         QCOMPARE(traced.at(i) + u'\n', view_->eventText(i));
 }
 
-// Past its bound the history drops its oldest events a block at a time; the
-// events it keeps are numbered as before and come back whole.
 // A key held down: the view keeps every event at once but does not show every
 // chain; once the burst is over it shows the newest, with the readings it left.
 // One event alone is shown as soon as it is over.
@@ -823,6 +834,8 @@ void ChainViewTest::aBurstKeepsEveryEventAndShowsTheNewest()
     QCOMPARE(view_->findChild<ReadingsDrawing *>()->state(), captureState(*window_));
 }
 
+// Past its bound the history drops its oldest events a block at a time; the
+// events it keeps are numbered as before and come back whole.
 void ChainViewTest::theOldestEventsGoInBlocks()
 {
     const auto window = openWindow();
@@ -1935,6 +1948,144 @@ void ChainViewTest::aBadScriptOnTheCommandLineEndsTheProgram()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              QStringLiteral("varianter: ") + message.arg(name) + u'\n');
+}
+
+// A script that comes slowly (a FIFO here; a large file or a slow folder
+// elsewhere) is read on a thread of its own: the windows go on meanwhile, a
+// dialog shows that it reads, Cancel leaves everything as it was, and a read
+// that ends closes the dialog and takes the script.
+void ChainViewTest::aSlowScriptLeavesTheWindowResponsive()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(open());
+    auto *line = part<WrappedLabel>("scriptLine");
+    const QString noScript = line->text();
+    for (const bool cancelled : {true, false}) {
+        const QString fifo = dir.filePath(cancelled ? QStringLiteral("cancelled.txt")
+                                                    : QStringLiteral("lesson.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Both ends held here: the reader finds a writer however it opens.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(writer >= 0);
+        auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        QCOMPARE(::write(writer, "tick blau\n", 10), 10);
+
+        const int events = view_->eventCount();
+        view_->openScript(fifo);
+        const auto *reading = view_->findChild<ScriptReading *>();
+        QVERIFY(reading && reading->isReading());
+        QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+        QCOMPARE(view_->eventCount(), events + 1);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = view_->findChild<QProgressDialog *>()) && progress->isVisible());
+        QCOMPARE(progress->labelText(),
+                 QStringLiteral("Reading the script %1 …").arg(QFileInfo(fifo).fileName()));
+        QCOMPARE(progress->maximum(), 0); // no size to measure against: a busy bar
+
+        if (cancelled) {
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(!reading->isReading());
+        }
+        QCOMPARE(::write(writer, "edit 1\n", 7), 7);
+        closeWriter.dismiss();
+        QCOMPARE(::close(writer), 0); // the end of the script
+        QTRY_VERIFY(!view_->findChild<QProgressDialog *>());
+        QTRY_VERIFY(!reading->isReading());
+        if (cancelled) {
+            QTest::qWait(100); // for what the thread might still bring
+            QCOMPARE(view_->nextScriptStep(), -1);
+            QCOMPARE(line->text(), noScript);
+        } else {
+            QCOMPARE(view_->nextScriptStep(), 0);
+            QCOMPARE(line->text(), QStringLiteral("Next: line 1, tick blau (1 of 2)"));
+        }
+    }
+}
+
+void ChainViewTest::percentSignsInUserTextStay_data()
+{
+    QTest::addColumn<QString>("program"); // or "guess": the view's Guess first on a paste
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("script"); // not null: the file lesson%2.txt, named by %F
+    QTest::addColumn<QString>("shown");     // a line on standard error, or the guess's heading
+
+    const QString trace = QStringLiteral(TRACE_EXECUTABLE);
+    const QString varianter = QStringLiteral(VARIANTER_EXECUTABLE);
+    QTest::newRow("script file name, trace tool")
+        << trace << QStringList{"--file", "%F"} << QStringList() << QByteArray("edit 1\nclik\n")
+        << "varianter-trace: %F:2:1: unknown event 'clik' (expected one of: edit click tick "
+           "untick toggle key reset)";
+    QTest::newRow("script file name, line too long")
+        << trace << QStringList{"--file", "%F"} << QStringList()
+        << QByteArray("edit 1\n") + QByteArray(70000, '1')
+        << "varianter-trace: %F:2: longer than 65536 bytes, the longest line taken";
+    QTest::newRow("script file name, --file of the program")
+        << varianter << QStringList{"--file", "%F"} << QStringList()
+        << QByteArray("tick gr\xc3\xbcn\n")
+        << "varianter: %F:1:6: unknown box 'grün' (expected one of: rot gelb blau lila)";
+    QTest::newRow("edit cut by the box")
+        << trace << QStringList{"-q", "edit %1%2%3"} << QStringList() << QByteArray()
+        << "varianter-trace: argument 2: warning: the box takes \"%1%2\" of \"%1%2%3\" (6 "
+           "characters)";
+    QTest::newRow("--zoom") << varianter << QStringList{"--zoom", "%2"} << QStringList()
+                            << QByteArray()
+                            << "varianter: --zoom '%2' is refused: the factor is a number from 1 "
+                               "to 4 in steps of 0.25";
+    QTest::newRow("environment")
+        << varianter << QStringList() << QStringList{"QT_SCALE_FACTOR=%3"} << QByteArray()
+        << "varianter: QT_SCALE_FACTOR=%3 is refused: a scale factor is a number from 0.5 to 8";
+    QTest::newRow("font resolution")
+        << trace << QStringList{"edit 1"} << QStringList{"QT_FONT_DPI=%1"} << QByteArray()
+        << "varianter-trace: QT_FONT_DPI=%1 is refused: a font resolution is a whole number from "
+           "48 to 768";
+    QTest::newRow("guessed event") << "guess" << QStringList() << QStringList() << QByteArray()
+                                   << "Your guess for edit \"%2\": 3 of 4 readings right";
+}
+
+// A % in what the user gave (a file name, an option, a setting, a pasted text)
+// is shown as it is, never taken for a place of the message's own numbers.
+void ChainViewTest::percentSignsInUserTextStay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, script);
+    QFETCH(QString, shown);
+
+    if (program == QLatin1String("guess")) {
+        QVERIFY(open());
+        click(part<QCheckBox>("guessFirst"));
+        QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "%2"}));
+        auto *panel = view_->findChild<GuessPanel *>();
+        QCOMPARE(panel->heading(), QStringLiteral("What will the readings be after: edit \"%2\"?"));
+        click(part<QPushButton>("checkGuess"));
+        QCOMPARE(panel->heading(), shown);
+        return;
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("lesson%2.txt"));
+    if (!script.isNull()) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(script), script.size());
+    }
+    arguments.replaceInStrings(QStringLiteral("%F"), name);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(u'\n');
+    QVERIFY2(lines.contains(shown.replace(QStringLiteral("%F"), name)),
+             qPrintable(lines.join(u'\n')));
 }
 
 #include "tst_chainview.moc"

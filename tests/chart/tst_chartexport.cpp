@@ -7,7 +7,7 @@
 #include "chart/chartexport.h"
 #include "chart/chartpicture.h"
 #include "recorder/chartlayout.h"
-#include "recorder/scriptwords.h"
+#include "replay/script.h"
 #include "replay/userevent.h"
 #include "support/recordedevent.h"
 

@@ -114,7 +114,7 @@ void SoakTest::randomSession()
     const std::uint64_t seed = sessionSeed();
     qInfo("%lld events, seed %llu", count, static_cast<unsigned long long>(seed));
 
-    std::optional<Session> session(std::in_place);
+    Session session;
     EventSource source(seed);
     // Memory grows at first while caches fill; after the warm-up it must not.
     const qint64 warmUp = std::min<qint64>(count / 10, 20000);
@@ -128,11 +128,10 @@ void SoakTest::randomSession()
             rssWarm = residentBytes();
         if (i > 0 && i % std::max<qint64>(count / 10, 1) == 0)
             rssTenths << QString::number(mebibytes(residentBytes()), 'f', 1);
-        const QString wrong = session->step(source.next(), soakViolation);
+        const QString wrong = session.step(source.next(), soakViolation);
         if (wrong.isEmpty())
             continue;
 
-        session.reset(); // one window at a time: the handlers find theirs through VRekord
         const QList<UserEvent> shortest = shrink(firstEvents(seed, i + 1), soakViolation);
         QFAIL(qPrintable(QStringLiteral("event %1 of seed %2: %3\n"
                                         "Again: VARIANTER_SOAK_SEED=%2 VARIANTER_SOAK_EVENTS=%4\n"
@@ -172,14 +171,13 @@ void SoakTest::shrinkLeavesWhatTheFaultNeeds()
     EventSource source(7);
     QList<UserEvent> events;
     std::optional<Failure> failure;
-    {
-        Session session;
-        while (!failure && events.size() < 10000) {
-            events << source.next();
-            const QString wrong = session.step(events.last(), rotAndLila);
-            if (!wrong.isEmpty())
-                failure = Failure{events.size() - 1, wrong};
-        }
+    // The session's window stays open while the fresh windows replay.
+    Session session;
+    while (!failure && events.size() < 10000) {
+        events << source.next();
+        const QString wrong = session.step(events.last(), rotAndLila);
+        if (!wrong.isEmpty())
+            failure = Failure{events.size() - 1, wrong};
     }
     QVERIFY2(failure, "the stand-in fault never happened");
     QVERIFY2(failure->index >= 3, "the stand-in fault happened too soon to need shrinking");

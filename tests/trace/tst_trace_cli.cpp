@@ -591,6 +591,8 @@ void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
     QString target = dir.filePath(QStringLiteral("full.svg"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
     QProcess process;
+    QString program = QStringLiteral(TRACE_EXECUTABLE);
+    QTemporaryDir reachable; // a copy of the tool for nobody
     if (where == QLatin1String("read-only")) {
         QVERIFY(QFile::remove(target));
         target = dir.filePath(QStringLiteral("blau.svg"));
@@ -600,16 +602,34 @@ void TraceCliTest::chartThatCannotBeWrittenLeavesTheFile()
         old.close();
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
-        // Root writes into any folder: the tool runs as nobody then.
-        if (::geteuid() == 0)
+        // Root writes into any folder: the tool runs as nobody then, from a
+        // copy in a temporary folder, since nobody may not reach the build
+        // (a clone in root's home, mode 0700).
+        if (::geteuid() == 0) {
+            QVERIFY(reachable.isValid());
+            program = reachable.filePath(QStringLiteral("varianter-trace"));
+            QVERIFY(QFile::copy(QStringLiteral(TRACE_EXECUTABLE), program));
+            const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                  QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(program, everyone));
+            QVERIFY(QFile::setPermissions(reachable.path(), everyone));
+            for (QDir up(reachable.path()); !up.isRoot() && up.cdUp();)
+                QVERIFY2(
+                    QFileInfo(up.path()).permission(QFile::ExeOther),
+                    qPrintable(up.path() + QStringLiteral(" is closed to user nobody: set "
+                                                          "TMPDIR to a folder all may enter")));
+            process.setWorkingDirectory(reachable.path());
             process.setChildProcessModifier([] {
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                     ::_exit(99);
             });
+        }
     }
-    process.start(QStringLiteral(TRACE_EXECUTABLE),
-                  {QStringLiteral("--chart"), target, QStringLiteral("tick blau")});
+    process.start(program, {QStringLiteral("--chart"), target, QStringLiteral("tick blau")});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     const QStringList lines = QString::fromUtf8(process.readAllStandardError())
                                   .split(u'\n')

@@ -1,9 +1,13 @@
 // The script language of varianter-trace: what each line becomes, and the
-// message and column of each kind of mistake.
+// message and column of each kind of mistake; a script file read whole within
+// its bounds.
 
 #include "driver/eventsets.h"
 #include "replay/script.h"
+#include "replay/scriptfile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ScriptStep)
@@ -16,6 +20,27 @@ using Type = UserEvent::Type;
 ScriptStep asStep(const UserEvent &e)
 {
     return ScriptStep{ScriptStep::Action::Event, e};
+}
+
+// A figure of /proc/self/status in bytes: "VmRSS" (resident now), "VmHWM"
+// (the most resident since the start or resetPeakResident()); 0 where none.
+qint64 residentBytes(const QByteArray &figure)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(figure + ':'))
+            return line.mid(figure.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// Whether the system could start the count of VmHWM anew.
+bool resetPeakResident()
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1 && reset.flush();
 }
 
 } // namespace
@@ -34,6 +59,9 @@ private slots:
     void everySingleEventReadsBackFromItsText();
     void awkwardTextsReadBack_data();
     void awkwardTextsReadBack();
+    void aScriptFileIsReadWithinItsBounds_data();
+    void aScriptFileIsReadWithinItsBounds();
+    void commentLinesTakeNoMemory();
 };
 
 void TraceScriptTest::parsesSteps_data()
@@ -222,6 +250,89 @@ void TraceScriptTest::awkwardTextsReadBack()
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
     QVERIFY(parsed.step.has_value());
     QCOMPARE(parsed.step->event.text, text);
+}
+
+void TraceScriptTest::aScriptFileIsReadWithinItsBounds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size"); // the file made this long, zeros after content; 0: as it is
+    QTest::addColumn<QList<qint64>>("lines"); // of the steps taken
+    QTest::addColumn<QString>("message");     // %1: the file's name
+
+    QTest::newRow("steps between comments")
+        << QByteArray("# saved\n\nedit 1\n  # edit 1\r\ntick blau") << qint64(0)
+        << QList<qint64>{3, 5} << "";
+    QTest::newRow("a bad line after steps")
+        << QByteArray("edit 1\nclik\n") << qint64(0) << QList<qint64>()
+        << "%1:2:1: unknown event 'clik' (expected one of: edit click tick untick toggle key "
+           "reset)";
+    QTest::newRow("no step") << QByteArray("# nothing\n") << qint64(0) << QList<qint64>()
+                             << "%1: no step in this script";
+    // 5,000 edits of 65 KB, say: refused by its size, before a line is read.
+    QTest::newRow("one byte beyond the bound")
+        << QByteArray("edit 1\n") << maxScriptBytes + 1 << QList<qint64>()
+        << "%1: more than 134217728 bytes, the most a script file holds";
+    QTest::newRow("as large as the bound") // read: the zeros are one line too long
+        << QByteArray("edit 1\n") << maxScriptBytes << QList<qint64>()
+        << "%1:2: longer than 65536 bytes, the longest line taken";
+}
+
+void TraceScriptTest::aScriptFileIsReadWithinItsBounds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QList<qint64>, lines);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("lesson.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    if (size > 0)
+        QVERIFY(file.resize(size)); // a hole: no disk taken
+    file.close();
+
+    const ScriptFile script = readScriptFile(file.fileName());
+    QCOMPARE(script.error, message.isEmpty() ? QString() : message.arg(file.fileName()));
+    QList<qint64> taken;
+    for (const ScriptLine &line : script.steps)
+        taken << line.line;
+    QCOMPARE(taken, lines);
+}
+
+// A saved lesson is mostly its traces as comments: they are read past, and the
+// memory follows the steps kept, not the file.
+void TraceScriptTest::commentLinesTakeNoMemory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("lesson.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray comments;
+    for (int i = 0; i < 10000; ++i)
+        comments += "#      sets CkBoxLila to unticked, no change, as a saved trace says it\n";
+    for (int i = 0; i < 64; ++i) // 45 MB
+        QCOMPARE(file.write(comments), comments.size());
+    QVERIFY(file.write("tick blau\n") > 0);
+    file.close();
+    comments.clear();
+    comments.squeeze();
+
+    if (!resetPeakResident() || residentBytes("VmHWM") == 0)
+        QSKIP("this system keeps no peak of the resident memory that a test may reset");
+    const qint64 before = residentBytes("VmRSS");
+    const ScriptFile script = readScriptFile(file.fileName());
+    const qint64 peak = residentBytes("VmHWM");
+    QCOMPARE(script.error, QString());
+    QCOMPARE(script.steps.size(), 1);
+    QCOMPARE(script.steps.first().line, 640001);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back, so the peak says nothing here");
+#endif
+    QVERIFY2(peak - before < 8 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 MiB more at the peak while reading a 45 MB file")
+                            .arg(QString::number(double(peak - before) / 1048576, 'f', 1))));
 }
 
 QTEST_MAIN(TraceScriptTest)

@@ -141,7 +141,7 @@ void bringInto(TVRekord &window, Setup setup)
         break;
     case Setup::BlauByArrow:
         edit(window, {"1", "11"});
-        window.colourBox(coLila)->setFocus(Qt::TabFocusReason);
+        window.ownColourBox(coLila)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);
         press(Qt::Key_Up);
         break;
@@ -181,6 +181,7 @@ private slots:
     void findComponent_data();
     void findComponent();
     void findComponentAfterTheFormChanged();
+    void twoWindowsReportAndRestoreTheirOwnStates();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
     void assistiveTextEntryRunsChange();
@@ -367,10 +368,10 @@ void WindowTest::enteringEditBox()
         window->RaGrBoolean()->item(1)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);
     } else if (how == u"Shift+Tab") {
-        window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
+        window->ownColourBox(coRot)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab, Qt::ShiftModifier);
     } else {
-        window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
+        window->ownColourBox(coRot)->setFocus(Qt::TabFocusReason);
         // At the left edge, before the first digit.
         QTest::mouseClick(window->EdBit(), Qt::LeftButton, {},
                           QPoint(3, window->EdBit()->height() / 2));
@@ -400,7 +401,7 @@ void WindowTest::arrowsBetweenCheckBoxesTickNothing()
 {
     const auto window = openWindow();
     QVERIFY(window);
-    window->colourBox(coRot)->setFocus(Qt::TabFocusReason);
+    window->ownColourBox(coRot)->setFocus(Qt::TabFocusReason);
     RunCounter counter;
 
     QStringList down;
@@ -618,12 +619,12 @@ void WindowTest::findComponentAfterTheFormChanged()
     // widgets as they are.
     const auto window = openWindow();
     QVERIFY(window);
-    QWidget *rot = window->colourBox(coRot);
+    QWidget *rot = window->ownColourBox(coRot);
     QVERIFY(rot);
 
-    delete window->colourBox(coLila);
+    delete window->ownColourBox(coLila);
     QCOMPARE(describe(window->findComponent(u"CkBoxLila")), QStringLiteral("(none)"));
-    QCOMPARE(window->colourBox(coLila), nullptr);
+    QCOMPARE(window->ownColourBox(coLila), nullptr);
     auto *added = new QWidget(window->findComponent(u"GrBoxMenge"));
     added->setObjectName(QStringLiteral("CkBoxLila"));
     QCOMPARE(window->findComponent(u"CKBOXLILA"), added);
@@ -632,6 +633,47 @@ void WindowTest::findComponentAfterTheFormChanged()
     QCOMPARE(describe(window->findComponent(u"LBits")), QStringLiteral("(none)"));
     QCOMPARE(describe(window->findComponent(u"lziffern")), QStringLiteral("LZiffern"));
     QCOMPARE(window->findComponent(u"CkBoxRot"), rot);
+}
+
+// The handlers reach the boxes through VRekord, the newest window; whatever
+// else reads or sets a window's readings does so on the window it is given, and
+// a window that is gone leaves nothing pointing at it.
+void WindowTest::twoWindowsReportAndRestoreTheirOwnStates()
+{
+    const auto first = openWindow();
+    QVERIFY(first);
+    auto second = openWindow();
+    QVERIFY(second);
+    QCOMPARE(VRekord, second.get());
+
+    // ValueRecord is the program's one record, so both share Kind and Payload.
+    const ViewState one{.text = QStringLiteral("0101"),
+                        .boolean = 1,
+                        .colour = -1,
+                        .ticked = colourBit(coRot) | colourBit(coBlau),
+                        .kind = vkColourSet,
+                        .payload = 5};
+    const ViewState two{.text = QStringLiteral("1000"),
+                        .boolean = 0,
+                        .colour = coGelb,
+                        .ticked = colourBit(coLila),
+                        .kind = vkColourSet,
+                        .payload = 5};
+    restoreState(*first, one);
+    restoreState(*second, two);
+    QCOMPARE(captureState(*first).toString(), one.toString());
+    QCOMPARE(captureState(*second).toString(), two.toString());
+    QCOMPARE(first->ownColourBox(coBlau)->isChecked(), true);
+    QCOMPARE(second->ownColourBox(coBlau)->isChecked(), false);
+
+    // A click replayed on the first window lands on its own box.
+    applyEvent(*first, {.type = Type::Toggle, .index = coLila});
+    QVERIFY(first->ownColourBox(coLila)->isChecked());
+
+    second.reset();
+    QCOMPARE(VRekord, nullptr);
+    restoreState(*first, one);
+    QCOMPARE(captureState(*first).toString(), one.toString());
 }
 
 void WindowTest::accessibleNamesAndRoles_data()

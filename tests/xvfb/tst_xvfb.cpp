@@ -402,13 +402,13 @@ void XvfbTest::commandLine_data()
     QTest::addColumn<QString>("error");  // standard error exactly
 
     const QString help = QStringLiteral(
-        "(?s)^Usage: \\S*varianter \\[options\\]\n.*\n  --explain .*\n  --zoom <factor> ");
+        "(?s)^Usage: [^\n]*varianter \\[options\\]\n.*\n  --explain .*\n  --zoom <factor> ");
     const QString refused = QStringLiteral("varianter: --zoom '%1' is refused: the factor is a "
                                            "number from 1 to 4 in steps of 0.25\n");
     QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << QRect() << 0 << help << "";
     // The same help: Qt's own options (--qmljsdebugger) mean nothing here.
     QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList{} << QRect() << 0
-                                << "(?s)^(?!.*qmljsdebugger)Usage: \\S*varianter "
+                                << "(?s)^(?!.*qmljsdebugger)Usage: [^\n]*varianter "
                                    "\\[options\\]\n.*\nExamples:\n"
                                 << "";
     QTest::newRow("--help without a display")

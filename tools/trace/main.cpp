@@ -12,6 +12,7 @@
 #include "replay/inputevents.h"
 #include "replay/linereader.h"
 #include "replay/script.h"
+#include "replay/scriptreader.h"
 #include "shell/application.h"
 #include "shell/displaysettings.h"
 #include "shell/runtimefolder.h"
@@ -25,7 +26,6 @@
 #include "trace/runner.h"
 #include "trace/toolfailure.h"
 #include "util/descriptorwriter.h"
-#include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/printabletext.h"
 #include "util/standardstreams.h"
@@ -37,7 +37,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <optional>
 #ifdef Q_OS_WIN
@@ -118,19 +117,7 @@ int fail(int code, const QString &message)
     return code;
 }
 
-// The step of one argument or script line; none for a blank or comment line.
-// where(column) names the place in messages, and the column when not 0.
-std::optional<PlannedStep> planStep(const QString &text, const std::function<QString(int)> &where)
-{
-    const ParsedLine parsed = parseScriptLine(text);
-    if (!parsed.error.isEmpty())
-        throw ToolFailure{ToolFailure::BadInput,
-                          where(parsed.column) + QStringLiteral(": ") + parsed.error};
-    if (!parsed.step)
-        return std::nullopt;
-    return PlannedStep{*parsed.step, where(0)};
-}
-
+// The step of each argument, all checked before the first one runs.
 QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
 {
     QList<PlannedStep> steps;
@@ -138,77 +125,19 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
         const QString argument = Words::tr("argument %1").arg(event.argument);
         if (event.text.toUtf8().size() > maxLineBytes)
             throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(argument)};
-        const auto where = [&](int column) {
-            return column > 0 ? Words::tr("%1, column %2").arg(argument).arg(column) : argument;
-        };
-        const std::optional<PlannedStep> step = planStep(event.text, where);
-        if (!step)
+        const ParsedLine parsed = parseScriptLine(event.text);
+        if (!parsed.error.isEmpty())
+            throw ToolFailure{
+                ToolFailure::BadInput,
+                Words::tr("%1, column %2").arg(argument, QString::number(parsed.column)) +
+                    QStringLiteral(": ") + parsed.error};
+        if (!parsed.step)
             throw ToolFailure{ToolFailure::BadInput,
                               Words::tr("%1: no event in this argument").arg(argument)};
-        steps << *step;
+        steps << PlannedStep{*parsed.step, argument};
     }
     return steps;
 }
-
-// The script of a file, or of standard input for "-", read one line at a time
-// as it runs: memory stays the same for any number of lines, and a line typed
-// at a terminal runs at once.
-class ScriptLines
-{
-public:
-    explicit ScriptLines(const QString &fileName)
-    {
-        const bool fromInput = fileName == QLatin1String("-");
-        name_ = fromInput ? Words::tr("standard input") : shownFileName(fileName);
-        const QString reason =
-            fromInput
-                ? (file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                       ? QString()
-                       : file_.errorString())
-                : openForReading(file_, fileName);
-        if (!reason.isEmpty())
-            throw ToolFailure{ToolFailure::BadInput, LineReader::cannotRead(name_, reason)};
-        if (fromInput && isTerminal(stdin))
-            tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
-        // "line 3:7" on standard input, "lesson.txt:3:7" in a file.
-        prefix_ = fromInput ? Words::tr("line ") : name_ + QLatin1Char(':');
-        reader_.emplace(file_, name_);
-    }
-
-    // From a pipe or terminal, where the next line may take its time.
-    bool isSequential() const { return file_.isSequential(); }
-
-    // The next step; none at the end of the script.
-    std::optional<PlannedStep> next()
-    {
-        QString line;
-        for (;;) {
-            const QString place = prefix_ + QString::number(++number_);
-            switch (reader_->read(&line)) {
-            case LineReader::Result::End:
-                return std::nullopt;
-            case LineReader::Result::TooLong:
-                throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(place)};
-            case LineReader::Result::Failed:
-                throw ToolFailure{ToolFailure::BadInput, reader_->failureMessage()};
-            case LineReader::Result::Line:
-                break;
-            }
-            const auto where = [&](int column) {
-                return column > 0 ? QStringLiteral("%1:%2").arg(place).arg(column) : place;
-            };
-            if (std::optional<PlannedStep> step = planStep(line, where))
-                return step;
-        }
-    }
-
-private:
-    QFile file_;
-    QString name_;
-    QString prefix_;
-    std::optional<LineReader> reader_;
-    qint64 number_ = 0;
-};
 
 bool colourWanted()
 {
@@ -276,13 +205,22 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         throw ToolFailure{ToolFailure::BadInput,
                           Words::tr("cannot read standard input: it is closed")};
     // Arguments are checked before anything runs; a script file is opened
-    // here and read as it runs.
+    // here and read one line at a time as it runs: memory stays the same for
+    // any number of lines, and a line typed at a terminal runs at once.
     QList<PlannedStep> steps;
-    std::optional<ScriptLines> script;
-    if (!options.events.isEmpty())
+    std::optional<ScriptReader> script;
+    if (!options.events.isEmpty()) {
         steps = scriptFromArguments(options.events);
-    else if (!options.explore)
-        script.emplace(scriptFromInput ? QStringLiteral("-") : options.scriptFile);
+    } else if (!options.explore) {
+        if (scriptFromInput)
+            script.emplace(ScriptReader::StandardInput{});
+        else
+            script.emplace(options.scriptFile);
+        if (!script->openError().isEmpty())
+            throw ToolFailure{ToolFailure::BadInput, script->openError()};
+        if (scriptFromInput && isTerminal(stdin))
+            tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
+    }
 
     if (const QString problem = displaySettingProblem(); !problem.isEmpty())
         throw ToolFailure{ToolFailure::BadInput, problem};
@@ -341,8 +279,11 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     // Someone at a terminal, or a program at either end of a pipe, sees each
     // trace as soon as its line is read.
     const bool flushEach = script->isSequential() || isTerminal(stdout);
-    while (const std::optional<PlannedStep> step = script->next()) {
-        runner.runStep(*step);
+    for (ScriptReader::Item item = script->next(); item.kind != ScriptReader::Item::Kind::End;
+         item = script->next()) {
+        if (item.kind == ScriptReader::Item::Kind::Error)
+            throw ToolFailure{ToolFailure::BadInput, item.error};
+        runner.runStep({item.line.step, item.place});
         if (flushEach)
             out.flush();
     }

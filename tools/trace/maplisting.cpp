@@ -32,7 +32,8 @@ void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
             << Words::tr("Transitions (from, event, to, handler runs, deepest nesting):") << '\n';
         const QString line = Words::tr("S%1  %2  -> S%3  runs %4  depth %5");
         for (const Transition &t : map.transitions)
-            out << line.arg(t.from).arg(t.event.toString()).arg(t.to).arg(t.runs).arg(t.maxActive)
+            out << line.arg(QString::number(t.from), t.event.toString(), QString::number(t.to),
+                            QString::number(t.runs), QString::number(t.maxActive))
                 << '\n';
     }
 

@@ -51,7 +51,7 @@ void ScriptRunner::runStep(const PlannedStep &planned)
     const qint64 number = ++number_;
     const ScriptStep &step = planned.step;
     const Palette &palette = options_.palette;
-    const QString heading = QStringLiteral("%1. %2").arg(number).arg(step.toString());
+    const QString heading = QStringLiteral("%1. %2").arg(QString::number(number), step.toString());
     if (!options_.quiet)
         out_ << palette.heading(heading) << '\n';
 
@@ -118,8 +118,8 @@ void ScriptRunner::warnAboutLongEdit(const PlannedStep &planned)
         return;
     err_ << "varianter-trace: "
          << Words::tr("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
-                .arg(planned.where, printableText(event.text.left(room)), printableText(event.text))
-                .arg(characterCount(event.text))
+                .arg(planned.where, printableText(event.text.left(room)), printableText(event.text),
+                     QString::number(characterCount(event.text)))
          << '\n';
     err_.flush();
 }
