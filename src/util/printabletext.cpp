@@ -1,6 +1,7 @@
 #include "util/printabletext.h"
 
 #include <QChar>
+#include <limits>
 
 namespace
 {
@@ -61,6 +62,12 @@ QString printableText(QStringView text, qsizetype maxCharacters)
             shown += escaped(c);
     }
     return shown;
+}
+
+QString quotedText(QStringView text)
+{
+    return QLatin1Char('"') + printableText(text, std::numeric_limits<qsizetype>::max()) +
+           QLatin1Char('"');
 }
 
 qsizetype characterCount(QStringView text)

@@ -12,6 +12,10 @@
 // there and ends with "…".
 QString printableText(QStringView text, qsizetype maxCharacters = 40);
 
+// text whole between double quotes, made printable as above: how the trace,
+// the scripts' comments and the chain view quote a text from outside.
+QString quotedText(QStringView text);
+
 // The number of characters in text, where a character outside the basic plane
 // (a surrogate pair) counts once.
 qsizetype characterCount(QStringView text);
