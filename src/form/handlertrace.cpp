@@ -3,25 +3,20 @@
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
+#include "util/printabletext.h"
 
 #include <QLineEdit>
 
-namespace
+ObserverScope::ObserverScope(HandlerObserver &observer) : observer_(observer), outer_(innermost_)
 {
-// The most recently installed scope; each links to the one installed before it.
-ObserverScope *innermost = nullptr;
-} // namespace
-
-ObserverScope::ObserverScope(HandlerObserver &observer) : observer_(observer), outer_(innermost)
-{
-    innermost = this;
+    innermost_ = this;
 }
 
 ObserverScope::~ObserverScope()
 {
     // Scopes normally end in the reverse order of their start; one that ends
     // early is unlinked wherever it stands.
-    for (ObserverScope **link = &innermost; *link; link = &(*link)->outer_) {
+    for (ObserverScope **link = &innermost_; *link; link = &(*link)->outer_) {
         if (*link == this) {
             *link = outer_;
             return;
@@ -32,44 +27,55 @@ ObserverScope::~ObserverScope()
 // Tells every installed observer, the most recently installed first.
 struct InstalledObservers {
     template <typename Control, typename Value>
-    static void tellSetting(const Control &control, const Value &value)
+    static void tellSetting(const Control &control, const Value &value, int line)
     {
-        for (ObserverScope *s = innermost; s; s = s->outer_)
+        for (ObserverScope *s = ObserverScope::innermost_; s; s = s->outer_) {
+            s->observer_.reachedLine(line);
             s->observer_.setting(control, value);
+        }
+    }
+
+    template <typename Tell> static void tellEach(Tell tell)
+    {
+        for (ObserverScope *s = ObserverScope::innermost_; s; s = s->outer_)
+            tell(s->observer_);
     }
 };
 
-void setByHandler(Edit &box, const QString &text)
+void setByHandler(Edit &box, const QString &text, std::source_location where)
 {
-    InstalledObservers::tellSetting(box, text);
+    InstalledObservers::tellSetting(box, text, static_cast<int>(where.line()));
     box.setText(text);
 }
 
-void setByHandler(RadioGroup &group, int itemIndex)
+void setByHandler(RadioGroup &group, int itemIndex, std::source_location where)
 {
-    InstalledObservers::tellSetting(group, itemIndex);
+    InstalledObservers::tellSetting(group, itemIndex, static_cast<int>(where.line()));
     group.setItemIndex(itemIndex);
 }
 
-void setByHandler(CheckBox &box, bool ticked)
+void setByHandler(CheckBox &box, bool ticked, std::source_location where)
 {
-    InstalledObservers::tellSetting(box, ticked);
+    InstalledObservers::tellSetting(box, ticked, static_cast<int>(where.line()));
     box.setTicked(ticked);
 }
 
-HandlerRun::HandlerRun(Handler handler, const QLineEdit *bitBox)
+HandlerRun::HandlerRun(Handler handler, const QLineEdit *bitBox, std::source_location where)
     : handler_(handler), bitBox_(bitBox)
 {
-    if (!innermost)
+    if (!ObserverScope::anyInstalled())
         return;
     const QString text = bitBox_->text();
-    ObserverScope *s = innermost;
+    const int line = static_cast<int>(where.line());
+    ObserverScope *s = ObserverScope::innermost_;
     try {
-        for (; s; s = s->outer_)
+        for (; s; s = s->outer_) {
+            s->observer_.reachedLine(line);
             s->observer_.entered(handler_, text);
+        }
     } catch (...) {
         // The run does not start: those told of its start are told of its end.
-        for (ObserverScope *t = innermost; t != s; t = t->outer_)
+        for (ObserverScope *t = ObserverScope::innermost_; t != s; t = t->outer_)
             t->observer_.left(handler_, text);
         throw;
     }
@@ -77,9 +83,45 @@ HandlerRun::HandlerRun(Handler handler, const QLineEdit *bitBox)
 
 HandlerRun::~HandlerRun()
 {
-    if (!innermost)
+    if (!ObserverScope::anyInstalled())
         return;
     const QString text = bitBox_->text();
-    for (ObserverScope *s = innermost; s; s = s->outer_)
+    for (ObserverScope *s = ObserverScope::innermost_; s; s = s->outer_)
         s->observer_.left(handler_, text);
+}
+
+void tellLocal(const char *name, const QString &value, CopiedFrom from, int line)
+{
+    InstalledObservers::tellEach(
+        [&](HandlerObserver &observer) { observer.local(name, value, from, line); });
+}
+
+void tellRecordWritten(int line)
+{
+    InstalledObservers::tellEach([&](HandlerObserver &observer) { observer.recordWritten(line); });
+}
+
+QString localText(int value)
+{
+    return QString::number(value);
+}
+
+QString localText(char value)
+{
+    const auto byte = static_cast<unsigned char>(value);
+    if (byte == '\'' || byte == '\\')
+        return QStringLiteral("'\\%1'").arg(QLatin1Char(value));
+    if (byte >= 0x20 && byte < 0x7f)
+        return QStringLiteral("'%1'").arg(QLatin1Char(value));
+    return QStringLiteral("'\\x%1'").arg(uint(byte), 2, 16, QLatin1Char('0'));
+}
+
+QString localText(const std::string &value)
+{
+    return quotedText(QString::fromStdString(value));
+}
+
+QString localText(const QString &value)
+{
+    return quotedText(value);
 }
