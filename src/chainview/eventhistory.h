@@ -55,13 +55,14 @@ private:
         std::uint8_t kind;
         std::uint8_t payload;
     };
-    // 20 bytes. Item indices and ticks fit 16 bits, and the window's
-    // controls are far fewer than 256.
+    // 20 bytes. Item indices and ticks fit 16 bits, the handlers' nesting is
+    // bounded far below 256, and the window's controls are far fewer than 256.
     struct Step {
         std::uint32_t text;      // pool
         std::uint32_t stateText; // pool
         std::int16_t value;
-        std::uint16_t depth;
+        std::uint16_t line;
+        std::uint8_t depth;
         std::uint8_t type : 2;
         std::uint8_t controlType : 2;
         std::uint8_t unchanged : 1;
@@ -69,9 +70,25 @@ private:
         std::uint8_t control; // controls_
         Readings state;
     };
+    // 8 bytes: a local's name, line and reading come from a short list of
+    // the places the handlers assign their locals.
+    struct Local {
+        std::uint32_t value; // pool
+        std::uint16_t step;  // counted from the event's first step
+        std::uint8_t depth;
+        std::uint8_t place; // places_
+    };
+    struct Place {
+        QString name;
+        CopiedFrom from;
+        int line;
+        bool operator==(const Place &) const = default;
+    };
     struct Event {
         std::uint64_t firstStep; // counted from the start or the last reset
         std::uint32_t stepCount;
+        std::uint64_t firstLocal; // likewise
+        std::uint32_t localCount;
         std::uint32_t beforeText;
         std::uint32_t afterText;
         std::uint32_t focusBefore;
@@ -86,8 +103,10 @@ public:
     struct Contents {
         int dropped = 0;
         std::uint64_t stepsDropped = 0;
+        std::uint64_t localsDropped = 0;
         std::deque<Event> events;
         std::deque<Step> steps;
+        std::deque<Local> locals;
         QStringList pool;
         QHash<QString, std::uint32_t> poolIndex;
     };
@@ -102,10 +121,13 @@ private:
     int block_;
     int dropped_ = 0;
     std::uint64_t stepsDropped_ = 0;
+    std::uint64_t localsDropped_ = 0;
     std::deque<Event> events_;
     std::deque<Step> steps_;
+    std::deque<Local> locals_;
     QStringList pool_; // every text once: bit texts, captions, focus names, words
     QHash<QString, std::uint32_t> poolIndex_;
     std::uint32_t lastInterned_ = 0;
     QStringList controls_;
+    QList<Place> places_;
 };
