@@ -104,6 +104,8 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *nextKey = new QShortcut(QKeySequence(Qt::Key_F8), this);
     nextKey->setAutoRepeat(false); // a key held down runs no whole script
     why_->setFocusPolicy(Qt::TabFocus);
+    // The same height whatever the step says, so nothing below it moves.
+    why_->setFixedLineCount(4);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
     // Reachable from the keyboard, so a screen reader can read it again.
@@ -596,7 +598,7 @@ void ChainView::markStep(int step)
     else if (step < 0)
         why_->setText(tr("Why: no handler has run yet."));
     else
-        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step).sentence));
+        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step)));
     if (!guess_->pending()) { // nothing said of a chain still hidden
         QAccessibleEvent said(why_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);

@@ -63,6 +63,20 @@ WrappedLabel::WrappedLabel(QWidget *parent) : QFrame(parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void WrappedLabel::setFixedLineCount(int lines)
+{
+    fixedLines_ = std::max(lines, 0);
+    valid_ = false;
+    updateGeometry();
+    update();
+}
+
+bool WrappedLabel::isCut() const
+{
+    laidOut();
+    return fixedLines_ > 0 && layout_.lineCount() > fixedLines_;
+}
+
 void WrappedLabel::setText(const QString &text)
 {
     if (text == text_)
@@ -71,8 +85,10 @@ void WrappedLabel::setText(const QString &text)
     valid_ = false;
     const int tallest = tallest_;
     laidOut();
-    if (tallest_ != tallest)
+    if (tallest_ != tallest && fixedLines_ == 0)
         updateGeometry();
+    if (fixedLines_ > 0)
+        setToolTip(isCut() ? text_ : QString());
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -83,8 +99,9 @@ QSize WrappedLabel::sizeHint() const
     // As wide whatever the text, as high as the tallest text so far needed at
     // the width the label has.
     laidOut();
-    return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
-                 std::max(tallest_, fontMetrics().height()))
+    const int height = fixedLines_ > 0 ? fixedLines_ * fontMetrics().lineSpacing()
+                                       : std::max(tallest_, fontMetrics().height());
+    return QSize(fontMetrics().averageCharWidth() * preferredCharacters, height)
         .grownBy(contentsMargins());
 }
 
@@ -101,7 +118,19 @@ void WrappedLabel::paintEvent(QPaintEvent *event)
     laidOut();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layout_.draw(&painter, contentsRect().topLeft());
+    if (!isCut()) {
+        layout_.draw(&painter, contentsRect().topLeft());
+        return;
+    }
+    // The lines that fit, the last of them ending with "…" where the text goes on.
+    const QPointF origin = contentsRect().topLeft();
+    for (int i = 0; i < fixedLines_ - 1; ++i)
+        layout_.lineAt(i).draw(&painter, origin);
+    const QTextLine last = layout_.lineAt(fixedLines_ - 1);
+    const QString rest = text_.mid(last.textStart()).replace(u'\n', u' ');
+    painter.setFont(font());
+    painter.drawText(QPointF(origin.x(), origin.y() + last.y() + last.ascent()),
+                     fontMetrics().elidedText(rest, Qt::ElideRight, contentsRect().width()));
 }
 
 void WrappedLabel::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,9 @@
 // for a shorter text, so the widgets below it keep their places. It paints its
 // own background, so its group box is not painted again under it; its text is
 // copied with the context menu's Copy; a screen reader reads it as static text.
+// With a fixed count of lines its height never changes at all: a text that
+// needs more lines ends the last one with "…" and is shown whole as its tool
+// tip.
 #pragma once
 
 #include <QFrame>
@@ -24,6 +27,10 @@ public:
     const QString &text() const { return text_; }
     void setText(const QString &text);
     void clear() { setText({}); }
+    // As tall as this many lines whatever the text; 0: as tall as the text.
+    void setFixedLineCount(int lines);
+    // Whether the text shown is cut short of its end.
+    bool isCut() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,4 +51,5 @@ private:
     mutable int laidOutWidth_ = -1;
     mutable int height_ = 0;
     mutable int tallest_ = 0; // at laidOutWidth_
+    int fixedLines_ = 0;
 };

@@ -814,7 +814,8 @@ void ChainViewTest::everyPartShowsTheSameStep()
 }
 
 // For edit "0101": the colour step reads the text as 5, writes the sentinel 4;
-// the Boolean step reads 1 and ticks True.
+// the Boolean step tests Payload 4 and ticks True. The line keeps its height
+// at every step, so it moves nothing below it while stepping.
 void ChainViewTest::whyLineSaysTheValues()
 {
     QVERIFY(open());
@@ -835,19 +836,32 @@ void ChainViewTest::whyLineSaysTheValues()
     QVERIFY(colourStep >= 0 && booleanStep > colourStep);
 
     steps->showStep(colourStep);
-    const StepReason colour = stepReason(chain, colourStep);
-    QCOMPARE(colour.input, QStringLiteral("0101"));
-    QCOMPARE(colour.number, 5);
-    QCOMPARE(colour.result, 4);
-    QCOMPARE(why->text(), QStringLiteral("Why: ") + colour.sentence);
-    QVERIFY(why->text().contains(QStringLiteral("\"0101\" as 5")));
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, colourStep));
+    QVERIFY2(why->text().contains(QStringLiteral("Kind=vkColour, Payload=4 (no colour)")),
+             qPrintable(why->text()));
+    QVERIFY2(why->text().contains(QStringLiteral(
+                 "because v < 4 is false: v is 5, taken from EdBit (then \"0101\")")),
+             qPrintable(why->text()));
     QVERIFY(part<WrappedLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
 
     steps->showStep(booleanStep);
-    const StepReason boolean = stepReason(chain, booleanStep);
-    QCOMPARE(boolean.result, 1); // Payload 1 reads True
-    QCOMPARE(why->text(), QStringLiteral("Why: ") + boolean.sentence);
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, booleanStep));
+    QVERIFY2(
+        why->text().contains(QStringLiteral("sets RaGrBoolean to True (1), because "
+                                            "ValueRecord.Payload == 0 is false: "
+                                            "ValueRecord.Payload was 4 when the if tested it")),
+        qPrintable(why->text()));
 
+    // Four lines high at every step, whether the text takes one or more.
+    const int height = why->height();
+    QCOMPARE(why->sizeHint().height(), 4 * why->fontMetrics().lineSpacing() +
+                                           why->contentsMargins().top() +
+                                           why->contentsMargins().bottom());
+    for (int position = 0; position < steps->count(); ++position) {
+        steps->setPosition(position);
+        QCoreApplication::processEvents(); // any new layout done
+        QCOMPARE(why->height(), height);
+    }
     steps->setPosition(0);
     QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
 }
