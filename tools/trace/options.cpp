@@ -56,7 +56,8 @@ Options parseOptions(const QStringList &arguments)
     const QCommandLineOption file({QStringLiteral("f"), QStringLiteral("file")}, QString(),
                                   QStringLiteral("SCRIPT"));
     const QCommandLineOption chart(QStringLiteral("chart"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, version, quiet, predict, explore, dot, file, chart});
+    const QCommandLineOption frames(QStringLiteral("frames"));
+    parser.addOptions({help, version, quiet, predict, explore, dot, file, chart, frames});
 
     Options options;
     // Qt takes the first argument for the program's name.
@@ -74,6 +75,7 @@ Options parseOptions(const QStringList &arguments)
     options.quiet = parser.isSet(quiet);
     options.predict = parser.isSet(predict);
     options.explore = parser.isSet(explore) || parser.isSet(dot);
+    options.frames = parser.isSet(frames);
     options.dotFile = parser.value(dot);
     options.scriptFile = parser.value(file);
     options.chartFile = parser.value(chart);
@@ -96,6 +98,9 @@ Options parseOptions(const QStringList &arguments)
     else if (parser.isSet(chart) && !chartFormatOf(options.chartFile))
         options.error = Words::tr("--chart needs a file name ending in .svg or .png, not '%1'")
                             .arg(printableText(options.chartFile));
+    else if (options.frames && (options.explore || options.quiet))
+        options.error = Words::tr("--frames goes with the trace of events, not with --quiet or "
+                                  "--explore");
     else if (options.explore && options.predict)
         options.error = Words::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
@@ -115,6 +120,7 @@ QString usageText()
         "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
         "       varianter-trace [--quiet] < SCRIPT\n"
         "       varianter-trace --chart FILE [--quiet] [--predict] EVENT...\n"
+        "       varianter-trace --frames [--predict] EVENT...\n"
         "       varianter-trace --explore [--quiet] [--dot FILE]\n"
         "\n"
         "Runs user events on the real varianter Record window, offscreen, and prints\n"
@@ -155,6 +161,12 @@ QString usageText()
         "                  numbers the steps: blau.svg becomes blau-1.svg,\n"
         "                  blau-2.svg, ... (reset draws nothing). Each file is\n"
         "                  replaced once it is complete\n"
+        "  --frames        below each step: the line of the handlers' source that made\n"
+        "                  it (src/form/menue.cpp), why it did what it did, and the\n"
+        "                  handler runs active then, innermost first (#0), each with\n"
+        "                  the line it stands at and its local variables; a local\n"
+        "                  copied from a reading that has changed since is marked as\n"
+        "                  an old copy\n"
         "  -f, --file SCRIPT\n"
         "                  read the events from SCRIPT (\"-\": standard input)\n"
         "  --explore       walk every state reachable from the start state under all\n"
@@ -175,6 +187,7 @@ QString usageText()
         "  printf 'edit 11\\nuntick rot\\nreset\\nclick True\\n' | varianter-trace --quiet\n"
         "  echo 1 | varianter-trace --predict 'edit 0101'\n"
         "  varianter-trace --chart blau.svg 'tick blau'\n"
+        "  varianter-trace --frames 'tick blau'\n"
         "  varianter-trace --explore --quiet --dot states.dot\n"
         "  varianter-trace --dot - | dot -Tpng -o states.png\n"
         "\n"

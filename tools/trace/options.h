@@ -10,9 +10,10 @@ struct Options {
     bool quiet = false;
     bool predict = false;
     bool explore = false;
-    QString dotFile;    // write the state map here (implies explore)
-    QString scriptFile; // read the script from here ("-": standard input)
-    QString chartFile;  // draw the chart of each event into this SVG or PNG file
+    bool frames = false; // each step's statement, why, and the frames of the runs
+    QString dotFile;     // write the state map here (implies explore)
+    QString scriptFile;  // read the script from here ("-": standard input)
+    QString chartFile;   // draw the chart of each event into this SVG or PNG file
     struct Event {
         QString text;
         int argument = 0; // 1-based position on the command line
