@@ -1,8 +1,10 @@
 #include "chainview/chainview.h"
 
 #include "chainview/chartview.h"
+#include "chainview/codepane.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/framespane.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
@@ -104,8 +106,6 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     auto *nextKey = new QShortcut(QKeySequence(Qt::Key_F8), this);
     nextKey->setAutoRepeat(false); // a key held down runs no whole script
     why_->setFocusPolicy(Qt::TabFocus);
-    // The same height whatever the step says, so nothing below it moves.
-    why_->setFixedLineCount(4);
 
     tree_->setAccessibleName(tr("Chain of the selected event"));
     // Reachable from the keyboard, so a screen reader can read it again.
@@ -150,12 +150,29 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     scriptLayout->addLayout(scriptButtons);
     scriptLayout->addWidget(scriptLine_);
 
-    // Left what happened and where it stands, right why.
+    // The code of the run at the step, and the runs around it with their
+    // locals: both follow the cursor, and a run picked in the frames shows
+    // its code.
+    auto *code = new CodePane(this);
+    auto *frames = new FramesPane(this);
+    code->follow(steps_->cursor());
+    frames->follow(steps_->cursor());
+    connect(frames, &FramesPane::frameChosen, code, &CodePane::showFrame);
+    auto *codeAndFrames = new QGroupBox(tr("Code and frames"), this);
+    codeAndFrames->setObjectName(QStringLiteral("codeAndFrames"));
+    auto *codeAndFramesLayout = new QVBoxLayout(codeAndFrames);
+    codeAndFramesLayout->addWidget(code, 3);
+    codeAndFramesLayout->addWidget(frames, 2);
+    // The same height whatever the step says, so nothing below it moves.
+    why_->setFixedLineCount(4);
+
+    // Left what happened and where it stands with the code that ran, right why.
     auto *events = new QWidget(this);
     auto *eventsLayout = new QVBoxLayout(events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
     eventsLayout->addWidget(historyLabel_);
     eventsLayout->addWidget(history_, 1);
+    eventsLayout->addWidget(codeAndFrames, 3);
     eventsLayout->addWidget(guess_->panel()); // takes the drawing's place while guessing
     eventsLayout->addWidget(stepping);
     eventsLayout->addWidget(scripted);
@@ -228,12 +245,14 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &SteppingControls::stepShown, this, &ChainView::markStep);
     // Everything that tells how an event ended, the after-state included.
-    guess_->setConcealed({stepping, record_, why_, chain});
+    guess_->setConcealed({stepping, record_, why_, codeAndFrames, chain});
     connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
 
-    // Tab goes as one reads: the history and its stepping, the record and why,
-    // the chain, then the buttons.
+    // Tab goes as one reads: the history, the code and frames with the
+    // stepping, the record and why, the chain, then the buttons.
     QWidget *order[] = {history_,
+                        code,
+                        frames,
                         steps_,
                         record_->findChild<QWidget *>(QStringLiteral("kind")),
                         record_->findChild<QWidget *>(QStringLiteral("payload")),

@@ -8,8 +8,10 @@
 
 #include "chainview/chainview.h"
 #include "chainview/chartview.h"
+#include "chainview/codepane.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
+#include "chainview/framespane.h"
 #include "chainview/guesspanel.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
@@ -24,6 +26,7 @@
 #include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/chartlayout.h"
+#include "recorder/frames.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
@@ -49,11 +52,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -161,6 +166,10 @@ private slots:
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
     void theFocusedRowIsMarked();
+    void codeAndFramesFollowTheStep();
+    void aPickedRunShowsItsCode();
+    void thePanesMarkTheStepAndTheFocus_data();
+    void thePanesMarkTheStepAndTheFocus();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesAParsableSvg();
@@ -952,7 +961,8 @@ void ChainViewTest::rowsReportTheirLevel()
     QCOMPARE(table->tableInterface()->columnDescription(0), QStringLiteral("Step of the chain"));
 
     // Tab goes as one reads: the events, the guess (shown only with Guess
-    // first on), the stepping, the record, why, the chart, the tree, the
+    // first on), the code and the frames of the runs, the stepping, the
+    // record, why, the chart, the tree, the
     // totals, the note that stands for them while guessing, then the buttons
     // with the switch, and last the script's.
     QStringList chain;
@@ -967,12 +977,12 @@ void ChainViewTest::rowsReportTheirLevel()
         (QStringList{"history",     "guessHeading", "guessText",    "guessFalse",   "guessTrue",
                      "guessRot",    "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour",
                      "guessBoxRot", "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",
-                     "markText",    "markBoolean",  "markColour",   "markTicked",   "caption",
-                     "back",        "step",         "forward",      "play",         "speed",
-                     "stepOver",    "stepOut",      "kind",         "payload",      "readings",
-                     "why",         "chart",        "chainTree",    "totals",       "hiddenChain",
-                     "reset",       "undoReset",    "guessFirst",   "copy",         "exportChart",
-                     "save",        "openScript",   "next"}));
+                     "markText",    "markBoolean",  "markColour",   "markTicked",   "code",
+                     "frames",      "caption",      "back",         "step",         "forward",
+                     "play",        "speed",        "stepOver",     "stepOut",      "kind",
+                     "payload",     "readings",     "why",          "chart",        "chainTree",
+                     "totals",      "hiddenChain",  "reset",        "undoReset",    "guessFirst",
+                     "copy",        "exportChart",  "save",         "openScript",   "next"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
@@ -1029,6 +1039,196 @@ void ChainViewTest::theFocusedRowIsMarked()
     QVERIFY(plain.isValid() && !plain.intersects(marked));
     QVERIFY(colourAt({right, plain.center().y()}) != highlight);
     QVERIFY(colourAt({plain.left() + 1, plain.center().y()}) != text);
+}
+
+namespace
+{
+
+// The accessible object named name below root, depth first; nullptr for none.
+QAccessibleInterface *namedInterface(QAccessibleInterface *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *found = namedInterface(root->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts of the items of an accessible tree, in order.
+QStringList itemTexts(QAccessibleInterface *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *item = tree->child(i);
+        if (item->role() == QAccessible::TreeItem)
+            texts << item->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+} // namespace
+
+// After "tick blau", through the accessibility tree as a screen reader finds
+// them: the code of the running handler and the active runs with their
+// locals; at step 22 the old copy t against the box's "101"; each step is
+// announced with its marked line and innermost run.
+void ChainViewTest::codeAndFramesFollowTheStep()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(view_);
+    QAccessibleInterface *code = namedInterface(root, QStringLiteral("Code"));
+    QVERIFY(code && code->textInterface());
+    const QString shown = code->textInterface()->text(0, code->textInterface()->characterCount());
+    QVERIFY2(shown.contains(QStringLiteral("void TVRekord::UpdateViewsFromBits()")),
+             qPrintable(shown));
+    // The hooks that only feed the recorder are left out, and it says so.
+    QVERIFY(!shown.contains(QStringLiteral("traceLocal")));
+    QVERIFY2(shown.section(u'\n', 0, 0).contains(QStringLiteral("left out")),
+             qPrintable(shown.section(u'\n', 0, 0)));
+    QAccessibleInterface *frames = namedInterface(root, QStringLiteral("Frames"));
+    QVERIFY(frames);
+    const QStringList rows = itemTexts(frames);
+    QVERIFY2(rows.filter(QRegularExpression(QStringLiteral("^#\\d "))).size() >= 2,
+             qPrintable(rows.join(u'\n')));
+    QVERIFY2(!rows.filter(QRegularExpression(QStringLiteral("^t = "))).isEmpty(),
+             qPrintable(rows.join(u'\n')));
+
+    auto *steps = view_->findChild<SteppingControls *>();
+    steps->setPosition(22);
+    auto *codePane = view_->findChild<CodePane *>();
+    auto *framesPane = view_->findChild<FramesPane *>();
+    QCOMPARE(steps->drawing().state().text, QStringLiteral("101"));
+    QCOMPARE(codePane->handler(), Handler::UpdateViewsFromBits);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("setByHandler(*box, false);"));
+    QVERIFY(codePane->textCursor().block().text().contains(
+        QStringLiteral("setByHandler(*box, false);")));
+    QTreeWidgetItem *innermost = framesPane->topLevelItem(0);
+    QVERIFY(innermost->text(0).startsWith(QStringLiteral("#0 UpdateViewsFromBits at line ")));
+    QTreeWidgetItem *t = nullptr;
+    for (int i = 0; i < innermost->childCount(); ++i) {
+        if (innermost->child(i)->text(0).startsWith(QStringLiteral("t = ")))
+            t = innermost->child(i);
+    }
+    QVERIFY(t);
+    QCOMPARE(t->text(0),
+             QStringLiteral("t = \"0001\" (an old copy of EdBit: \"1\" then, \"101\" now)"));
+    QVERIFY(t->data(0, FramesPane::staleRole).toBool());
+    QVERIFY(t->font(0).bold());
+    QVERIFY(!innermost->child(2)->font(0).bold()); // i, no copy of a reading
+    QVERIFY(framesPane->topLevelItemCount() >= 6);
+    // What a screen reader is told as the step changes.
+    QCOMPARE(QAccessible::queryAccessibleInterface(codePane)->text(QAccessible::Description),
+             QStringLiteral("Line %1: setByHandler(*box, false);").arg(codePane->marked().first));
+    QCOMPARE(QAccessible::queryAccessibleInterface(framesPane)->text(QAccessible::Description),
+             frameText(framesPane->frames().first()));
+    QVERIFY(framesPane->innermostText().startsWith(
+        QStringLiteral("UpdateViewsFromBits at line %1: v = 1").arg(codePane->marked().first)));
+
+    // Before the event no handler runs.
+    steps->setPosition(0);
+    QVERIFY(!codePane->handler());
+    QVERIFY(framesPane->frames().isEmpty());
+}
+
+// A run picked in the tree, the chart or the frames shows its handler's code.
+void ChainViewTest::aPickedRunShowsItsCode()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    auto *steps = view_->findChild<SteppingControls *>();
+    auto *codePane = view_->findChild<CodePane *>();
+    auto *framesPane = view_->findChild<FramesPane *>();
+    auto *tree = part<QTreeWidget>("chainTree");
+    tree->expandAll();
+
+    const QList<QTreeWidgetItem *> runs =
+        tree->findItems(QStringLiteral("RaGrTypeClick"), Qt::MatchStartsWith | Qt::MatchRecursive);
+    QVERIFY(!runs.isEmpty());
+    tree->scrollToItem(runs.first());
+    const QRect runRow = tree->visualItemRect(runs.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(runRow.left() + 10, runRow.center().y()));
+    QCOMPARE(codePane->handler(), Handler::RaGrTypeClick);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("const HandlerRun run(Handler::RaGrTypeClick, EdBit());"));
+
+    auto *chart = part<ChartView>("chart");
+    const QList<ChartColumn> &columns = chart->layout().columns;
+    const int column = static_cast<int>(columns.size()) / 3;
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->columnRect(column).center().toPoint());
+    const Frame running = framesAt(steps->cursor().event(), columns.at(column).step).first();
+    QCOMPARE(codePane->handler(), running.handler);
+    QCOMPARE(codePane->marked().first, running.statement.first);
+
+    // An outer run in the frames: its code, at the write that set off the run
+    // inside it; the cursor stays.
+    steps->setPosition(22);
+    const int position = steps->position();
+    QTreeWidgetItem *outer = framesPane->topLevelItem(2); // RaGrBooleanClick
+    QVERIFY(outer->text(0).startsWith(QStringLiteral("#2 RaGrBooleanClick")));
+    framesPane->scrollToItem(outer);
+    const QRect outerRow = framesPane->visualItemRect(outer);
+    QTest::mouseClick(framesPane->viewport(), Qt::LeftButton, {},
+                      QPoint(outerRow.left() + 10, outerRow.center().y()));
+    QCOMPARE(codePane->handler(), Handler::RaGrBooleanClick);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("setByHandler(*EdBit(), text);"));
+    QCOMPARE(steps->position(), position);
+}
+
+void ChainViewTest::thePanesMarkTheStepAndTheFocus_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("Adwaita dark") << adwaitaDarkPalette();
+    QTest::newRow("Breeze dark") << breezeDarkPalette();
+}
+
+// In light and dark palettes alike: monospace text in the palette's colours,
+// the marked line in the selection's colours, and a frame of the text colour
+// while a pane has the focus, none without it.
+void ChainViewTest::thePanesMarkTheStepAndTheFocus()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    view_->findChild<SteppingControls *>()->setPosition(22);
+    auto *code = view_->findChild<CodePane *>();
+    auto *frames = view_->findChild<FramesPane *>();
+    QVERIFY(isMonospace(code->font()));
+    QVERIFY(isMonospace(frames->font()));
+    code->setPalette(palette);
+    frames->setPalette(palette);
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    code->setFocus();
+    QTRY_VERIFY(code->hasFocus());
+    // The caret stands on the marked line.
+    const QRect line = code->cursorRect();
+    QImage shot = code->viewport()->grab().toImage();
+    const auto colourAt = [&](const QPoint &point) { return QColor(shot.pixel(point)).rgb(); };
+    QCOMPARE(colourAt({shot.width() - 8, line.center().y()}), highlight);
+    QCOMPARE(colourAt({1, shot.height() / 2}), text);
+    QCOMPARE(colourAt({shot.width() / 2, 1}), text);
+    frames->setFocus();
+    QTRY_VERIFY(!code->hasFocus());
+    shot = code->viewport()->grab().toImage();
+    QVERIFY(colourAt({1, shot.height() / 2}) != text);
+
+    // The frames: the row with the focus framed in the text colour.
+    const QRect row = frames->visualItemRect(frames->currentItem());
+    shot = frames->viewport()->grab().toImage();
+    QCOMPARE(colourAt({row.left() + 1, row.center().y()}), text);
+    QCOMPARE(colourAt({std::min(row.right(), shot.width() - 1) - 4, row.center().y()}), highlight);
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()

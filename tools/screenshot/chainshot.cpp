@@ -3,9 +3,10 @@
 // chain view shows the step at which "blau" is unticked again. Run on an X
 // display (tools/screenshot.sh starts a virtual one). With "guessing", Guess
 // first is on and the view asks for the readings after the tick; with
-// "checked", a guess right but for blau, which it has still ticked, is marked.
+// "checked", a guess right but for blau, which it has still ticked, is marked;
+// with "code", only the code and the frames at that step, in a taller window.
 //
-// Usage: chainshot OUTPUT.png [guessing|checked]
+// Usage: chainshot OUTPUT.png [guessing|checked|code]
 
 #include "chainview/chainview.h"
 #include "form/menue.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSplitter>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
@@ -23,8 +25,9 @@
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc == 3 ? QByteArray(argv[2]) : QByteArray();
-    if (argc < 2 || argc > 3 || !(mode.isEmpty() || mode == "guessing" || mode == "checked")) {
-        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked]\n");
+    if (argc < 2 || argc > 3 ||
+        !(mode.isEmpty() || mode == "guessing" || mode == "checked" || mode == "code")) {
+        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked|code]\n");
         return 2;
     }
     VarianterApplication app(argc, argv);
@@ -37,7 +40,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!mode.isEmpty())
+    if (mode == "guessing" || mode == "checked")
         view.findChild<QCheckBox *>(QStringLiteral("guessFirst"))->click();
     applyEvent(window, {.type = UserEvent::Type::Toggle, .index = coBlau});
     QTest::qWait(300); // the view shows the event once it is over
@@ -53,6 +56,21 @@ int main(int argc, char *argv[])
     if (!rows.isEmpty())
         tree->setCurrentItem(rows.first());
     QTest::qWait(300); // painted
+
+    if (mode == "code") {
+        // Room for the code and the frames: the window taller, its left half wider.
+        view.resize(1400, 1040);
+        QTest::qWait(100);
+        view.findChild<QSplitter *>(QStringLiteral("parts"))->setSizes({720, 680});
+        QTest::qWait(300);
+        auto *group = view.findChild<QWidget *>(QStringLiteral("codeAndFrames"));
+        if (!group || !group->grab().save(QString::fromLocal8Bit(argv[1]))) {
+            std::fprintf(stderr, "chainshot: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        std::printf("wrote %s\n", argv[1]);
+        return 0;
+    }
 
     const QRect area = window.frameGeometry().united(view.frameGeometry()).adjusted(-8, -8, 8, 8);
     const QPixmap shot =
