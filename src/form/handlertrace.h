@@ -133,15 +133,15 @@ private:
     const QLineEdit *bitBox_;
 };
 
-// What observers are told by the hooks below, once somebody listens.
-void tellLocal(const char *name, const QString &value, CopiedFrom from, int line);
-void tellRecordWritten(int line);
-// A local's value as a C++ literal, escaped where a terminal would not show a
-// character as itself.
-QString localText(int value);
-QString localText(char value);
-QString localText(const std::string &value);
-QString localText(const QString &value);
+// What observers are told by the hooks below, once somebody listens; out of
+// line, so that a handler holds only the test. A local's value reaches them as
+// a C++ literal, escaped where a terminal would not show a character as itself.
+void tellLocal(const char *name, int value, CopiedFrom from, std::source_location where);
+void tellLocal(const char *name, char value, CopiedFrom from, std::source_location where);
+void tellLocal(const char *name, const std::string &value, CopiedFrom from,
+               std::source_location where);
+void tellLocal(const char *name, const QString &value, CopiedFrom from, std::source_location where);
+void tellRecordWritten(std::source_location where);
 
 // A handler's hook for its local variable, put on the line after the
 // assignment: observers hear the name and the value it holds now. from: the
@@ -150,14 +150,14 @@ template <typename Value>
 inline void traceLocal(const char *name, const Value &value, CopiedFrom from = CopiedFrom::Nothing,
                        std::source_location where = std::source_location::current())
 {
-    if (ObserverScope::anyInstalled())
-        tellLocal(name, localText(value), from, static_cast<int>(where.line()));
+    if (ObserverScope::anyInstalled()) [[unlikely]]
+        tellLocal(name, value, from, where);
 }
 
 // A handler's hook after it has written ValueRecord and before it acts on the
 // window again: observers see the record's new value with this line.
 inline void traceRecord(std::source_location where = std::source_location::current())
 {
-    if (ObserverScope::anyInstalled())
-        tellRecordWritten(static_cast<int>(where.line()));
+    if (ObserverScope::anyInstalled()) [[unlikely]]
+        tellRecordWritten(where);
 }
