@@ -8,7 +8,7 @@ EventHistory::EventHistory(QObject *parent, int limit, int block)
     : QAbstractListModel(parent), limit_(limit), block_(std::clamp(block, 1, limit))
 {
     static_assert(sizeof(Step) <= 20);
-    static_assert(sizeof(Local) <= 8);
+    static_assert(sizeof(Local) <= 4);
 }
 
 void EventHistory::append(const ChainEvent &event)
@@ -19,7 +19,6 @@ void EventHistory::append(const ChainEvent &event)
     packed.firstStep = stepsDropped_ + steps_.size();
     packed.stepCount = static_cast<std::uint32_t>(event.steps.size());
     packed.firstLocal = localsDropped_ + locals_.size();
-    packed.localCount = static_cast<std::uint32_t>(event.locals.size());
     packed.beforeText = intern(event.before.text);
     packed.afterText = intern(event.after.text);
     packed.focusBefore = intern(event.focusBefore);
@@ -51,6 +50,7 @@ void EventHistory::append(const ChainEvent &event)
             .state = pack(step.state),
         });
     }
+    const std::size_t localsBefore = locals_.size();
     for (const LocalAssignment &local : event.locals) {
         const Place place{local.name, local.from, local.line};
         qsizetype index = places_.indexOf(place);
@@ -58,13 +58,25 @@ void EventHistory::append(const ChainEvent &event)
             index = places_.size();
             places_ << place;
         }
+        auto value = localValueIndex_.constFind(local.value);
+        if (value == localValueIndex_.cend()) {
+            value = localValueIndex_.insert(local.value,
+                                            static_cast<std::uint32_t>(localValues_.size()));
+            localValues_ << local.value;
+        }
+        if (value.value() >= 1u << 12 || local.step >= 1 << 10 || local.depth >= 1 << 5 ||
+            index >= 1 << 5) {
+            locals_.resize(localsBefore);
+            break;
+        }
         locals_.push_back(Local{
-            .value = intern(local.value),
-            .step = static_cast<std::uint16_t>(local.step),
-            .depth = static_cast<std::uint8_t>(local.depth),
-            .place = static_cast<std::uint8_t>(index),
+            .value = value.value(),
+            .step = static_cast<std::uint32_t>(local.step),
+            .depth = static_cast<std::uint32_t>(local.depth),
+            .place = static_cast<std::uint32_t>(index),
         });
     }
+    packed.localCount = static_cast<std::uint32_t>(locals_.size() - localsBefore);
     const int row = size();
     beginInsertRows({}, row, row);
     events_.push_back(packed);
@@ -166,10 +178,10 @@ ChainEvent EventHistory::event(int row) const
         locals_.begin() + static_cast<std::ptrdiff_t>(packed.firstLocal - localsDropped_);
     for (auto it = firstLocal; it != firstLocal + packed.localCount; ++it) {
         const Place &place = places_.at(it->place);
-        event.locals.append(LocalAssignment{.step = it->step,
-                                            .depth = it->depth,
+        event.locals.append(LocalAssignment{.step = static_cast<int>(it->step),
+                                            .depth = static_cast<int>(it->depth),
                                             .name = place.name,
-                                            .value = pool_.at(it->value),
+                                            .value = localValues_.at(it->value),
                                             .from = place.from,
                                             .line = place.line});
     }

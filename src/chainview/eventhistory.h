@@ -70,13 +70,16 @@ private:
         std::uint8_t control; // controls_
         Readings state;
     };
-    // 8 bytes: a local's name, line and reading come from a short list of
-    // the places the handlers assign their locals.
+    // 4 bytes: a local's name, line and reading come from the short list of
+    // places the handlers assign their locals, its value from the short list
+    // of values they hold (bit texts of four digits, bytes, digits). The
+    // handlers stay far within these bounds (31 runs of an event, 16 nested);
+    // an event whose locals do not fit keeps none.
     struct Local {
-        std::uint32_t value; // pool
-        std::uint16_t step;  // counted from the event's first step
-        std::uint8_t depth;
-        std::uint8_t place; // places_
+        std::uint32_t value : 12; // localValues_
+        std::uint32_t step : 10;  // counted from the event's first step
+        std::uint32_t depth : 5;
+        std::uint32_t place : 5; // places_
     };
     struct Place {
         QString name;
@@ -130,4 +133,6 @@ private:
     std::uint32_t lastInterned_ = 0;
     QStringList controls_;
     QList<Place> places_;
+    QStringList localValues_;
+    QHash<QString, std::uint32_t> localValueIndex_;
 };

@@ -47,6 +47,8 @@ struct LocalAssignment {
     QString value; // as a C++ literal: "\"0001\"", "'0'", "4"
     CopiedFrom from = CopiedFrom::Nothing;
     int line = 0; // the hook's line in menue.cpp
+
+    bool operator==(const LocalAssignment &) const = default;
 };
 
 struct ChainEvent {

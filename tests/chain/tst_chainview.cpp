@@ -727,8 +727,13 @@ void ChainViewTest::theOldestEventsGoInBlocks()
         const ChainEvent &original = recorded.at(row + 3);
         QCOMPARE(traceText({}, event), traceText({}, original));
         QCOMPARE(event.steps.size(), original.steps.size());
-        for (qsizetype s = 0; s < event.steps.size(); ++s)
+        for (qsizetype s = 0; s < event.steps.size(); ++s) {
             QCOMPARE(event.steps.at(s).state, original.steps.at(s).state);
+            QCOMPARE(event.steps.at(s).line, original.steps.at(s).line);
+        }
+        // The locals, for the frames of any step.
+        QVERIFY(!original.locals.isEmpty());
+        QVERIFY(event.locals == original.locals);
     }
 }
 
