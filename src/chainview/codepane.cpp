@@ -129,12 +129,24 @@ void CodePane::mark(const SourceSpan &span)
         selections << selection;
     }
     setExtraSelections(selections);
-    // The caret on the marked line, where a screen reader goes on reading.
-    QTextCursor caret(first.isValid() ? first : document()->firstBlock());
-    setTextCursor(caret);
-    centerCursor();
+    firstMarked_ = first.isValid() ? first.blockNumber() : 0;
+    if (hasFocus()) {
+        placeCaret();
+    } else {
+        // Scrolled by lines, as the pane's scroll bar counts: the marked one
+        // in the middle. Cheaper than moving the caret, which lays out the text.
+        const int shown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+        verticalScrollBar()->setValue(std::max(0, firstMarked_ - shown / 2));
+    }
     viewport()->update();
     announce();
+}
+
+void CodePane::placeCaret()
+{
+    // The caret on the marked line, where a screen reader goes on reading.
+    setTextCursor(QTextCursor(document()->findBlockByNumber(firstMarked_)));
+    centerCursor();
 }
 
 QSize CodePane::minimumSizeHint() const
@@ -203,6 +215,7 @@ void CodePane::changeEvent(QEvent *event)
 void CodePane::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
+    placeCaret();
     viewport()->update(); // the focus mark
 }
 

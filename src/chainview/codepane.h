@@ -53,9 +53,11 @@ protected:
 private:
     void showHandler(Handler handler);
     void mark(const SourceSpan &span);
+    void placeCaret();
     void announce();
 
     std::optional<Handler> handler_;
     SourceSpan marked_;
+    int firstMarked_ = 0;    // the first marked line's block
     QList<int> lineOfBlock_; // the file's line number of each line shown
 };

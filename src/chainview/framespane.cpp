@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace
@@ -31,7 +32,9 @@ FramesPane::FramesPane(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     // The row with the focus is marked in light and dark palettes alike.
     setItemDelegate(new OneLineDelegate(true, this));
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // As wide as the longest row, measured as monospace text is: no row is
+    // laid out for it.
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->setStretchLastSection(false);
     setFont(codeFont(font()));
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
@@ -65,11 +68,8 @@ void FramesPane::setFrames(const QList<Frame> &frames)
             variable->setText(0, frameLocalText(local));
             variable->setData(0, frameRole, int(i));
             variable->setData(0, staleRole, local.stale);
-            if (local.stale) {
-                QFont bold = font();
-                bold.setBold(true);
-                variable->setFont(0, bold);
-            }
+            if (local.stale)
+                variable->setFont(0, boldFont());
         }
         rows << row;
     }
@@ -80,8 +80,23 @@ void FramesPane::setFrames(const QList<Frame> &frames)
         rows << none;
     }
     addTopLevelItems(rows);
-    expandAll();
-    setCurrentItem(rows.first());
+    // One run at a time: expanding the whole tree lays out every row again.
+    int widest = 0;
+    for (QTreeWidgetItem *row : std::as_const(rows)) {
+        row->setExpanded(true);
+        widest = std::max(widest, static_cast<int>(row->text(0).size()));
+        for (int i = 0; i < row->childCount(); ++i)
+            widest = std::max(widest, static_cast<int>(row->child(i)->text(0).size()) + 2);
+    }
+    // Bold old copies are a little wider; the item's margins and a pixel to spare.
+    header()->resizeSection(
+        0, indentation() + widest * QFontMetrics(boldFont()).horizontalAdvance(u'M') +
+               2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1);
+    // The innermost run is where the keys go on from; without the focus
+    // there is no need to lay the rows out for it now: the view picks its
+    // first row as it gets the focus.
+    if (hasFocus())
+        setCurrentItem(rows.first());
     scrollToTop();
     announce();
 }
@@ -91,6 +106,13 @@ QSize FramesPane::minimumSizeHint() const
     const int row = std::max(fontMetrics().height() + 2, sizeHintForRow(0));
     return {QTreeWidget::minimumSizeHint().width(),
             leastRows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height()};
+}
+
+QFont FramesPane::boldFont() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
 QString FramesPane::innermostText() const

@@ -40,6 +40,7 @@ signals:
 
 private:
     void announce();
+    QFont boldFont() const;
 
     QList<Frame> frames_;
 };

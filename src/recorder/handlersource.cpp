@@ -211,16 +211,33 @@ Condition HandlerSource::conditionAt(int line) const
 
 QStringList namesIn(const QString &code)
 {
-    static const QRegularExpression name(QStringLiteral(R"((?<![\w.>'])([A-Za-z_]\w*))"));
     QStringList names;
-    // Quoted characters and strings name nothing.
-    static const QRegularExpression quoted(QStringLiteral(R"('(\\.|[^'])*'|"(\\.|[^"])*")"));
-    QString plain = code;
-    plain.replace(quoted, QStringLiteral(" "));
-    for (const QRegularExpressionMatch &match : name.globalMatch(plain)) {
-        const QString found = match.captured(1);
-        if (!names.contains(found))
-            names << found;
+    const auto isStart = [](QChar c) { return c.isLetter() || c == u'_'; };
+    const auto isPart = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code.at(i);
+        if (c == u'"' || c == u'\'') {
+            // A quoted character or string names nothing.
+            for (++i; i < code.size() && code.at(i) != c; ++i) {
+                if (code.at(i) == u'\\')
+                    ++i;
+            }
+            ++i;
+        } else if (isStart(c)) {
+            const qsizetype start = i;
+            while (i < code.size() && isPart(code.at(i)))
+                ++i;
+            // A member after "." or "->" is no name of its own.
+            const QChar before = start > 0 ? code.at(start - 1) : QChar();
+            const QString name = code.sliced(start, i - start);
+            if (before != u'.' && before != u'>' && !names.contains(name))
+                names << name;
+        } else if (isPart(c)) {
+            while (i < code.size() && isPart(code.at(i))) // a number, 0x1b
+                ++i;
+        } else {
+            ++i;
+        }
     }
     return names;
 }

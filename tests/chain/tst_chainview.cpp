@@ -1111,8 +1111,11 @@ void ChainViewTest::codeAndFramesFollowTheStep()
     QCOMPARE(codePane->handler(), Handler::UpdateViewsFromBits);
     QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
              QStringLiteral("setByHandler(*box, false);"));
-    QVERIFY(codePane->textCursor().block().text().contains(
-        QStringLiteral("setByHandler(*box, false);")));
+    // The marked line is in view.
+    const QTextBlock marked =
+        codePane->document()->find(QStringLiteral("setByHandler(*box, false);")).block();
+    QVERIFY(marked.isValid());
+    QVERIFY(codePane->viewport()->rect().contains(codePane->cursorRect(QTextCursor(marked))));
     QTreeWidgetItem *innermost = framesPane->topLevelItem(0);
     QVERIFY(innermost->text(0).startsWith(QStringLiteral("#0 UpdateViewsFromBits at line ")));
     QTreeWidgetItem *t = nullptr;
