@@ -3,9 +3,10 @@
 # program on a virtual X display (Xvfb, no window manager, so no frame) and photographs
 # its window. Then docs/chain-view.png: both windows as `varianter --explain` shows
 # them, after a tick on "blau" (tools/screenshot/chainshot), the same at zoom 2
-# on a 1366x768 screen, and docs/chain-view-guess.png: the same tick with Guess
-# first on, the view asking for the readings after it. Run it again after
-# changing the layout of either window.
+# on a 1366x768 screen, docs/chain-view-guess.png: the same tick with Guess
+# first on, the view asking for the readings after it, and docs/chain-code-frames.png:
+# the code and the frames at that step. Run it again after changing the layout of
+# either window.
 #
 # Usage: tools/screenshot.sh [build dir]      (default: build/default, as `make build` makes)
 # Needs: xvfb-run (xvfb, xauth), xwininfo (x11-utils), import (imagemagick).
@@ -64,3 +65,5 @@ QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-
     "$build/tools/screenshot/chainshot" "$root/docs/chain-view-1366x768-zoom2.png"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$build/tools/screenshot/chainshot" "$root/docs/chain-view-guess.png" guessing
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/tools/screenshot/chainshot" "$root/docs/chain-code-frames.png" code
