@@ -1,9 +1,8 @@
 #include "chainview/codepane.h"
 
+#include "chainview/codestyle.h"
 #include "chainview/stepcursor.h"
 
-#include <QAccessible>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -19,26 +18,6 @@ constexpr int markColumns = 2;
 constexpr int leastLines = 4;
 
 } // namespace
-
-bool isMonospace(const QFont &font)
-{
-    // Measured: fonts such as Noto Sans Mono are not reported as fixed pitch.
-    const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'W');
-}
-
-QFont codeFont(const QFont &like)
-{
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // A platform without a theme may name no monospace face: ask for one.
-    if (!isMonospace(mono)) {
-        mono.setFamilies({QStringLiteral("monospace")});
-        mono.setStyleHint(QFont::Monospace);
-        mono.setFixedPitch(true);
-    }
-    mono.setPointSizeF(like.pointSizeF());
-    return mono;
-}
 
 CodePane::CodePane(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -169,11 +148,7 @@ QString CodePane::markedText() const
 
 void CodePane::announce()
 {
-    setAccessibleDescription(markedText());
-    if (!isVisible()) // nothing said of a chain still hidden
-        return;
-    QAccessibleEvent said(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&said);
+    describeStep(*this, markedText());
 }
 
 void CodePane::paintEvent(QPaintEvent *event)

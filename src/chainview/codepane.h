@@ -15,11 +15,6 @@
 
 class StepCursor;
 
-// A monospace font of like's size, for code and the values of variables.
-QFont codeFont(const QFont &like);
-// Whether every character of font is as wide as the next.
-bool isMonospace(const QFont &font);
-
 class CodePane : public QPlainTextEdit
 {
     Q_OBJECT

@@ -1,10 +1,9 @@
 #include "chainview/framespane.h"
 
-#include "chainview/codepane.h"
+#include "chainview/codestyle.h"
 #include "chainview/onelinedelegate.h"
 #include "chainview/stepcursor.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -122,9 +121,5 @@ QString FramesPane::innermostText() const
 
 void FramesPane::announce()
 {
-    setAccessibleDescription(innermostText());
-    if (!isVisible()) // nothing said of a chain still hidden
-        return;
-    QAccessibleEvent said(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&said);
+    describeStep(*this, innermostText());
 }

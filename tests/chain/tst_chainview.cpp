@@ -9,6 +9,7 @@
 #include "chainview/chainview.h"
 #include "chainview/chartview.h"
 #include "chainview/codepane.h"
+#include "chainview/codestyle.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/framespane.h"
