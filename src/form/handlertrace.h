@@ -96,7 +96,6 @@ public:
     static bool anyInstalled() noexcept { return innermost_ != nullptr; }
 
 private:
-    friend class HandlerRun;
     friend struct InstalledObservers;
 
     HandlerObserver &observer_;
