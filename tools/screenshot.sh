@@ -5,9 +5,10 @@
 # them, after a tick on "blau" (tools/screenshot/chainshot), the same at zoom 2
 # on a 1366x768 screen, docs/chain-view-guess.png: the same tick with Guess
 # first on, the view asking for the readings after it and the main window
-# covered, and docs/chain-view-present.png: the whole 1366x768 screen in Present
-# mode, the stage three times as large. Run it again after changing the layout
-# of either window.
+# covered, docs/chain-view-present.png: the whole 1366x768 screen in Present
+# mode, the stage three times as large, and docs/chain-code-frames.png: the code
+# and the frames at that step. Run it again after changing the layout of either
+# window.
 #
 # Usage: tools/screenshot.sh [build dir]      (default: build/default, as `make build` makes)
 # Needs: xvfb-run (xvfb, xauth), xwininfo (x11-utils), import (imagemagick).
@@ -68,3 +69,5 @@ LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-scr
     "$build/tools/screenshot/chainshot" "$root/docs/chain-view-guess.png" guessing
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1366x768x24" \
     "$build/tools/screenshot/chainshot" "$root/docs/chain-view-present.png" present=3
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/tools/screenshot/chainshot" "$root/docs/chain-code-frames.png" code

@@ -282,6 +282,33 @@
     </message>
 </context>
 <context>
+    <name>CodePane</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>No handler runs at this step.</source>
+        <translation>Bei diesem Schritt läuft kein Handler.</translation>
+    </message>
+    <message>
+        <source>// %1, lines %2–%3</source>
+        <translation>// %1, Zeilen %2–%3</translation>
+    </message>
+    <message>
+        <source>%1; one line that only tells the chain view what happens is left out</source>
+        <translation>%1; eine Zeile, die nur der Kette der Ereignisse sagt, was geschieht, ist ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1; %2 lines that only tell the chain view what happens are left out</source>
+        <translation>%1; %2 Zeilen, die nur der Kette der Ereignisse sagen, was geschieht, sind ausgelassen</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>One byte of a variant record, read as bits, Boolean, enumeration and set.</source>
@@ -484,10 +511,6 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>Größe</translation>
     </message>
     <message>
-        <source>%1 exists already. Replace it?</source>
-        <translation>%1 gibt es schon. Ersetzen?</translation>
-    </message>
-    <message>
         <source>SVG pictures (*.svg)</source>
         <translation>SVG-Bilder (*.svg)</translation>
     </message>
@@ -556,6 +579,40 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     <message>
         <source>it is write-protected (%1)</source>
         <translation>sie ist schreibgeschützt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Frames</name>
+    <message>
+        <source>the set of ticked boxes</source>
+        <translation>den angehakten Kästchen</translation>
+    </message>
+    <message>
+        <source>%1 (an old copy of %2: %3 then, %4 now)</source>
+        <translation>%1 (eine alte Kopie von %2: damals %3, jetzt %4)</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FramesPane</name>
+    <message>
+        <source>Active runs, innermost first</source>
+        <translation>Aktive Läufe, der innerste zuerst</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Aufrufrahmen</translation>
+    </message>
+    <message>
+        <source>No handler runs at this step.</source>
+        <translation>Bei diesem Schritt läuft kein Handler.</translation>
     </message>
 </context>
 <context>
@@ -744,11 +801,16 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>--mark braucht einen Schritt: eine ganze Zahl ab 0 oder end; nicht &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>--frames goes with the trace of events, not with --quiet or --explore</source>
+        <translation>--frames gehört zum Ablauf von Ereignissen, nicht zu --quiet oder --explore</translation>
+    </message>
+    <message>
         <source>Usage: varianter-trace [--quiet] [--predict] EVENT...
        varianter-trace [--quiet] [--predict] --file SCRIPT
        varianter-trace [--quiet] &lt; SCRIPT
        varianter-trace --chart FILE [--size slide|shown] [--mark STEP]
                        [--quiet] [--predict] EVENT...
+       varianter-trace --frames [--predict] EVENT...
        varianter-trace --explore [--quiet] [--dot FILE]
 
 Runs user events on the real varianter Record window, offscreen, and prints
@@ -797,6 +859,12 @@ Options:
   --mark STEP     with --chart: mark a step of each event as the chain view
                   counts them (&quot;Step 3 of 31&quot;; 0 is before the event), or
                   end; a step past an event&apos;s last marks its end
+  --frames        below each step: the line of the handlers&apos; source that made
+                  it (src/form/menue.cpp), why it did what it did, and the
+                  handler runs active then, innermost first (#0), each with
+                  the line it stands at and its local variables; a local
+                  copied from a reading that has changed since is marked as
+                  an old copy
   -f, --file SCRIPT
                   read the events from SCRIPT (&quot;-&quot;: standard input)
   --explore       walk every state reachable from the start state under all
@@ -817,6 +885,7 @@ Examples:
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
   varianter-trace --chart blau.png --size slide --mark end &apos;tick blau&apos;
+  varianter-trace --frames &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 
@@ -838,6 +907,7 @@ created, or a handler fails (the line names the event).
         varianter-trace [--quiet] &lt; SKRIPT
         varianter-trace --chart DATEI [--size slide|shown] [--mark SCHRITT]
                         [--quiet] [--predict] EREIGNIS...
+        varianter-trace --frames [--predict] EREIGNIS...
         varianter-trace --explore [--quiet] [--dot DATEI]
 
 Führt Benutzerereignisse im echten Fenster von varianter Record aus, ohne
@@ -896,6 +966,13 @@ Optionen:
                   die Kettenansicht sie zählt (&quot;Schritt 3 von 31&quot;; 0 ist vor
                   dem Ereignis), oder end; ein Schritt nach dem letzten eines
                   Ereignisses markiert sein Ende
+  --frames        unter jedem Schritt: die Zeile im Quelltext der Handler, die
+                  ihn bewirkt hat (src/form/menue.cpp), warum er tat, was er
+                  tat, und die Handler-Läufe, die dann aktiv sind, der
+                  innerste zuerst (#0), jeder mit der Zeile, an der er steht,
+                  und seinen lokalen Variablen; eine Variable, kopiert von
+                  einer Anzeige, die sich seither geändert hat, ist als alte
+                  Kopie markiert
   -f, --file SKRIPT
                   die Ereignisse aus SKRIPT lesen (&quot;-&quot;: Standardeingabe)
   --explore       jeden Zustand durchlaufen, den einzelne Ereignisse vom
@@ -917,6 +994,7 @@ Beispiele:
   printf &apos;edit 11\nuntick rot\nreset\nclick True\n&apos; | varianter-trace --quiet
   echo 1 | varianter-trace --predict &apos;edit 0101&apos;
   varianter-trace --chart blau.png --size slide --mark end &apos;tick blau&apos;
+  varianter-trace --frames &apos;tick blau&apos;
   varianter-trace --explore --quiet --dot states.dot
   varianter-trace --dot - | dot -Tpng -o states.png
 
@@ -1219,68 +1297,68 @@ Ereignis).
 <context>
     <name>StepReason</name>
     <message>
-        <source>reads &quot;%1&quot; as %2; %2 is a colour (0–3), so Payload %2 = %3 and RaGrType to %3</source>
-        <translation>liest &quot;%1&quot; als %2; %2 ist eine Farbe (0–3), also Payload %2 = %3 und RaGrType auf %3</translation>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
-        <source>reads &quot;%1&quot; as %2; %2 is no colour (0–3), so Payload 4 = no colour and RaGrType to none</source>
-        <translation>liest &quot;%1&quot; als %2; %2 ist keine Farbe (0–3), also Payload 4 = keine Farbe und RaGrType auf keines</translation>
+        <source>%1 is %2, taken from %3 (then %4)</source>
+        <translation>%1 ist %2, genommen aus %3 (damals %4)</translation>
     </message>
     <message>
-        <source>Payload is 0 after the colour step and the runs it set off, so False: Payload 0 and RaGrBoolean to False</source>
-        <translation>Payload ist 0 nach dem Farbschritt und den Aufrufen, die er auslöste, also False: Payload 0 und RaGrBoolean auf False</translation>
+        <source>%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but %1 still holds %5.</source>
+        <translation>%1 ist eine alte Kopie von %2, genommen, als dort %3 stand; jetzt steht dort %4, aber %1 enthält noch %5.</translation>
     </message>
     <message>
-        <source>Payload is %1 after the colour step and the runs it set off, not 0, so True: Payload 1 and RaGrBoolean to True</source>
-        <translation>Payload ist %1 nach dem Farbschritt und den Aufrufen, die er auslöste, nicht 0, also True: Payload 1 und RaGrBoolean auf True</translation>
+        <source>%1 was %2 when the if tested it</source>
+        <translation>%1 war %2, als das if es prüfte</translation>
     </message>
     <message>
-        <source>the boxes are set from &quot;%1&quot;, read as &quot;%2&quot;, starting from the empty set: Payload 0</source>
-        <translation>die Kästchen werden aus &quot;%1&quot; gesetzt, gelesen als &quot;%2&quot;, beginnend mit der leeren Menge: Payload 0</translation>
+        <source>%1 sets %2 to %3</source>
+        <translation>%1 setzt %2 auf %3</translation>
     </message>
     <message>
-        <source>the ticked boxes so far give Payload %1 = %2</source>
-        <translation>die bisher angekreuzten Kästchen ergeben Payload %1 = %2</translation>
+        <source>%1 has written ValueRecord: Kind=%2, Payload=%3 (%4)</source>
+        <translation>%1 hat ValueRecord geschrieben: Kind=%2, Payload=%3 (%4)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, read as &quot;%2&quot;: the digit for %3 is 0, so %4 unticked</source>
-        <translation>&quot;%1&quot;, gelesen als &quot;%2&quot;: die Ziffer für %3 ist 0, also %4 nicht angekreuzt</translation>
+        <source>, because %1 is true</source>
+        <translation>, weil %1 wahr ist</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, read as &quot;%2&quot;: the digit for %3 is %4, so %5 ticked and %3 added to Payload</source>
-        <translation>&quot;%1&quot;, gelesen als &quot;%2&quot;: die Ziffer für %3 ist %4, also %5 angekreuzt und %3 zu Payload hinzugefügt</translation>
+        <source>, because %1 is false</source>
+        <translation>, weil %1 falsch ist</translation>
     </message>
     <message>
-        <source>%1 starts; EdBit holds &quot;%2&quot;</source>
-        <translation>%1 beginnt; EdBit enthält &quot;%2&quot;</translation>
+        <source>%1 holds %2 already, so no handler runs.</source>
+        <translation>%1 hat schon %2, also läuft kein Handler.</translation>
     </message>
     <message>
-        <source>%1 ends; EdBit holds &quot;%2&quot;</source>
-        <translation>%1 endet; EdBit enthält &quot;%2&quot;</translation>
+        <source>%1 starts; EdBit holds %2.</source>
+        <translation>%1 beginnt; EdBit enthält %2.</translation>
     </message>
     <message>
-        <source>reads &quot;%1&quot;: only 0 and 1, so EdBit keeps &quot;%1&quot;</source>
-        <translation>liest &quot;%1&quot;: nur 0 und 1, also behält EdBit &quot;%1&quot;</translation>
+        <source>The user&apos;s change of %1 runs its handler, %2; EdBit holds %3.</source>
+        <translation>Die Änderung von %1 durch den Benutzer lässt seinen Handler laufen, %2; EdBit enthält %3.</translation>
     </message>
     <message>
-        <source>reads &quot;%1&quot;: each character but 0 and 1 becomes 0, so EdBit to &quot;%2&quot;</source>
-        <translation>liest &quot;%1&quot;: jedes Zeichen außer 0 und 1 wird 0, also EdBit auf &quot;%2&quot;</translation>
+        <source>%1 has just set %2 to %3, and a change of %2 runs its handler at once: %4 starts inside %1; EdBit holds %5.</source>
+        <translation>%1 hat eben %2 auf %3 gesetzt, und eine Änderung von %2 lässt sofort seinen Handler laufen: %4 beginnt innerhalb von %1; EdBit enthält %5.</translation>
     </message>
     <message>
-        <source>reads RaGrBoolean: %1 (item %2), so Payload %3; writes %2 as bits: EdBit to &quot;%4&quot;</source>
-        <translation>liest RaGrBoolean: %1 (Eintrag %2), also Payload %3; schreibt %2 als Bits: EdBit auf &quot;%4&quot;</translation>
+        <source>%1 calls %2; EdBit holds %3.</source>
+        <translation>%1 ruft %2 auf; EdBit enthält %3.</translation>
     </message>
     <message>
-        <source>reads RaGrType: %1 (item %2), so Payload %3; writes it as bits: EdBit to &quot;%4&quot;</source>
-        <translation>liest RaGrType: %1 (Eintrag %2), also Payload %3; schreibt es als Bits: EdBit auf &quot;%4&quot;</translation>
+        <source>ValueRecord changed outside every handler run: Kind=%1, Payload=%2.</source>
+        <translation>ValueRecord hat sich außerhalb jedes Handler-Laufs geändert: Kind=%1, Payload=%2.</translation>
     </message>
     <message>
-        <source>reads the four boxes: none ticked, so Payload 0 = the empty set; writes it as bits: EdBit to &quot;0&quot;</source>
-        <translation>liest die vier Kästchen: keines angekreuzt, also Payload 0 = die leere Menge; schreibt es als Bits: EdBit auf &quot;0&quot;</translation>
+        <source>%1 ends with EdBit %2; %3 goes on after the statement that started it.</source>
+        <translation>%1 endet mit EdBit %2; %3 macht nach der Anweisung weiter, die ihn gestartet hat.</translation>
     </message>
     <message>
-        <source>reads the four boxes: %1 ticked, so Payload %2 = %3; writes it as bits, rot last: EdBit to &quot;%4&quot;</source>
-        <translation>liest die vier Kästchen: %1 angekreuzt, also Payload %2 = %3; schreibt es als Bits, rot zuletzt: EdBit auf &quot;%4&quot;</translation>
+        <source>%1 ends with EdBit %2: the event is over.</source>
+        <translation>%1 endet mit EdBit %2: das Ereignis ist vorbei.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1485,13 @@ Ereignis).
     <message>
         <source>focus now on %1</source>
         <translation>Fokus jetzt auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tracer</name>
+    <message>
+        <source>why: %1</source>
+        <translation>warum: %1</translation>
     </message>
 </context>
 <context>

@@ -2,15 +2,18 @@
 
 #include "chainview/chartarea.h"
 #include "chainview/chartview.h"
+#include "chainview/codepane.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/framespane.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
 #include "chainview/scriptreading.h"
 #include "chainview/stage.h"
+#include "chainview/stageandcode.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
@@ -215,8 +218,9 @@ QWidget *ChainView::buildStage()
     steps_ = new SteppingControls(steppingSide);
     why_ = new WrappedLabel(steppingSide);
     why_->setObjectName(QStringLiteral("why"));
-    // Two lines from the start, so that the buttons below keep their place.
-    why_->setMinimumLines(2);
+    // The same height whatever the step says, so nothing around it moves:
+    // four lines, or two where the room is short.
+    why_->setFixedLineCount(4, 2);
     // Reachable from the keyboard, so a screen reader can read it again.
     why_->setFocusPolicy(Qt::TabFocus);
     steps_->placeBesideCaption(why_);
@@ -227,13 +231,8 @@ QWidget *ChainView::buildStage()
 
     stage_ = new Stage(chartSide, chart_, steppingSide, steps_, page);
     stage_->setObjectName(QStringLiteral("stage"));
-    // The code and the frames take the room the stage leaves below it.
-    auto *below = new QSplitter(Qt::Vertical, page);
+    auto *below = new StageAndCode(stage_, buildCodeAndFrames(), page);
     below->setObjectName(QStringLiteral("stageAndCode"));
-    below->addWidget(stage_);
-    below->addWidget(buildCodeAndFrames());
-    below->setStretchFactor(1, 1);
-    below->setCollapsible(0, false);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(below);
@@ -242,17 +241,21 @@ QWidget *ChainView::buildStage()
 
 QWidget *ChainView::buildCodeAndFrames()
 {
-    codeAndFrames_ = new QWidget(this);
+    // The code of the run at the step, and the runs around it with their
+    // locals: both follow the cursor, and a run picked in the frames shows
+    // its code.
+    codeAndFrames_ = new QSplitter(this);
     codeAndFrames_->setObjectName(QStringLiteral("codeAndFrames"));
-    auto *code = new QWidget(codeAndFrames_);
-    code->setObjectName(QStringLiteral("codePane"));
-    auto *frames = new QWidget(codeAndFrames_);
-    frames->setObjectName(QStringLiteral("framesPane"));
-    auto *layout = new QHBoxLayout(codeAndFrames_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(code, 3);
-    layout->addWidget(frames, 2);
-    codeAndFrames_->hide(); // until they show something
+    code_ = new CodePane(codeAndFrames_);
+    frames_ = new FramesPane(codeAndFrames_);
+    code_->follow(steps_->cursor());
+    frames_->follow(steps_->cursor());
+    connect(frames_, &FramesPane::frameChosen, code_, &CodePane::showFrame);
+    codeAndFrames_->addWidget(code_);
+    codeAndFrames_->addWidget(frames_);
+    codeAndFrames_->setStretchFactor(0, 3);
+    codeAndFrames_->setStretchFactor(1, 2);
+    codeAndFrames_->setChildrenCollapsible(false);
     return codeAndFrames_;
 }
 
@@ -393,19 +396,20 @@ void ChainView::connectParts()
             [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
     connect(steps_, &SteppingControls::stepShown, this, &ChainView::markStep);
     // Everything that tells how an event ended, the after-state included.
-    guess_->setConcealed({chartArea_, steps_, record_, detailsChain_});
+    guess_->setConcealed({chartArea_, steps_, code_, frames_, record_, detailsChain_});
     connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
 }
 
 void ChainView::buildTabOrder()
 {
     // Tab goes as one reads: on the stage the guess, the chart, the caption,
-    // why and the stepping, the note that stands for the chain while
-    // guessing; then the header's controls; then the events with their
-    // buttons and the script; then the record, the tree and the totals.
+    // why and the stepping, the code and the frames below them, the note that
+    // stands for the chain while guessing; then the header's controls; then the
+    // events with their buttons and the script; then the record, the tree and
+    // the totals.
     QList<QWidget *> order = guess_->panel()->tabStops();
     order << chart_;
-    order << steps_->tabStops();
+    order << steps_->tabStops() << code_ << frames_;
     order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
     order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << openScript_ << next_;
     order << record_->tabStops() << tree_ << totals_;
@@ -860,7 +864,7 @@ void ChainView::markStep(int step)
     else if (step < 0)
         why_->setText(tr("Why: no handler has run yet."));
     else
-        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step).sentence));
+        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step)));
     if (!guess_->pending()) { // nothing said of a chain still hidden
         QAccessibleEvent said(why_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);

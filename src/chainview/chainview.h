@@ -31,13 +31,16 @@
 
 class ChartArea;
 class ChartView;
+class CodePane;
 class EventHistory;
 class EventTree;
+class FramesPane;
 class GuessFirst;
 class HistoryList;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class RecordPanel;
@@ -196,7 +199,9 @@ private:
     ChartView *chart_ = nullptr;
     SteppingControls *steps_ = nullptr;
     WrappedLabel *why_ = nullptr;
-    QWidget *codeAndFrames_ = nullptr;
+    QSplitter *codeAndFrames_ = nullptr;
+    CodePane *code_ = nullptr;
+    FramesPane *frames_ = nullptr;
 
     // Events.
     QLabel *historyLabel_ = nullptr;

@@ -8,6 +8,7 @@ EventHistory::EventHistory(QObject *parent, int limit, int block)
     : QAbstractListModel(parent), limit_(limit), block_(std::clamp(block, 1, limit))
 {
     static_assert(sizeof(Step) <= 20);
+    static_assert(sizeof(Local) <= 4);
 }
 
 void EventHistory::append(const ChainEvent &event)
@@ -17,6 +18,7 @@ void EventHistory::append(const ChainEvent &event)
     Event packed{};
     packed.firstStep = stepsDropped_ + steps_.size();
     packed.stepCount = static_cast<std::uint32_t>(event.steps.size());
+    packed.firstLocal = localsDropped_ + locals_.size();
     packed.beforeText = intern(event.before.text);
     packed.afterText = intern(event.after.text);
     packed.focusBefore = intern(event.focusBefore);
@@ -38,7 +40,8 @@ void EventHistory::append(const ChainEvent &event)
             .text = intern(step.text),
             .stateText = intern(step.state.text),
             .value = static_cast<std::int16_t>(step.value),
-            .depth = static_cast<std::uint16_t>(step.depth),
+            .line = static_cast<std::uint16_t>(step.line),
+            .depth = static_cast<std::uint8_t>(step.depth),
             .type = static_cast<std::uint8_t>(step.type),
             .controlType = static_cast<std::uint8_t>(step.controlType),
             .unchanged = step.unchanged,
@@ -47,6 +50,33 @@ void EventHistory::append(const ChainEvent &event)
             .state = pack(step.state),
         });
     }
+    const std::size_t localsBefore = locals_.size();
+    for (const LocalAssignment &local : event.locals) {
+        const Place place{local.name, local.from, local.line};
+        qsizetype index = places_.indexOf(place);
+        if (index < 0) {
+            index = places_.size();
+            places_ << place;
+        }
+        auto value = localValueIndex_.constFind(local.value);
+        if (value == localValueIndex_.cend()) {
+            value = localValueIndex_.insert(local.value,
+                                            static_cast<std::uint32_t>(localValues_.size()));
+            localValues_ << local.value;
+        }
+        if (value.value() >= 1u << 12 || local.step >= 1 << 10 || local.depth >= 1 << 5 ||
+            index >= 1 << 5) {
+            locals_.resize(localsBefore);
+            break;
+        }
+        locals_.push_back(Local{
+            .value = value.value(),
+            .step = static_cast<std::uint32_t>(local.step),
+            .depth = static_cast<std::uint32_t>(local.depth),
+            .place = static_cast<std::uint32_t>(index),
+        });
+    }
+    packed.localCount = static_cast<std::uint32_t>(locals_.size() - localsBefore);
     const int row = size();
     beginInsertRows({}, row, row);
     events_.push_back(packed);
@@ -58,8 +88,10 @@ void EventHistory::clear()
     beginResetModel();
     events_.clear();
     steps_.clear();
+    locals_.clear();
     dropped_ = 0;
     stepsDropped_ = 0;
+    localsDropped_ = 0;
     // Texts are kept until then: only as many as differ, bounded by the bit
     // box's four characters in the window.
     pool_.clear();
@@ -70,9 +102,10 @@ void EventHistory::clear()
 EventHistory::Contents EventHistory::take()
 {
     beginResetModel();
-    Contents contents{std::exchange(dropped_, 0), std::exchange(stepsDropped_, 0),
-                      std::exchange(events_, {}), std::exchange(steps_, {}),
-                      std::exchange(pool_, {}),   std::exchange(poolIndex_, {})};
+    Contents contents{std::exchange(dropped_, 0),       std::exchange(stepsDropped_, 0),
+                      std::exchange(localsDropped_, 0), std::exchange(events_, {}),
+                      std::exchange(steps_, {}),        std::exchange(locals_, {}),
+                      std::exchange(pool_, {}),         std::exchange(poolIndex_, {})};
     endResetModel();
     return contents;
 }
@@ -82,8 +115,10 @@ void EventHistory::restore(Contents contents)
     beginResetModel();
     dropped_ = contents.dropped;
     stepsDropped_ = contents.stepsDropped;
+    localsDropped_ = contents.localsDropped;
     events_ = std::move(contents.events);
     steps_ = std::move(contents.steps);
+    locals_ = std::move(contents.locals);
     pool_ = std::move(contents.pool);
     poolIndex_ = std::move(contents.poolIndex);
     endResetModel();
@@ -100,6 +135,10 @@ void EventHistory::dropOldest(int count)
     steps_.erase(steps_.begin(),
                  steps_.begin() + static_cast<std::ptrdiff_t>(keptFrom - stepsDropped_));
     stepsDropped_ = keptFrom;
+    const std::uint64_t localsKeptFrom = last.firstLocal + last.localCount;
+    locals_.erase(locals_.begin(),
+                  locals_.begin() + static_cast<std::ptrdiff_t>(localsKeptFrom - localsDropped_));
+    localsDropped_ = localsKeptFrom;
     events_.erase(events_.begin(), events_.begin() + count);
     dropped_ += count;
     endRemoveRows();
@@ -130,8 +169,21 @@ ChainEvent EventHistory::event(int row) const
         step.text = pool_.at(it->text);
         step.value = it->value;
         step.unchanged = it->unchanged;
+        step.line = it->line;
         step.state = unpack(it->state, it->stateText);
         event.steps.append(std::move(step));
+    }
+    event.locals.reserve(packed.localCount);
+    const auto firstLocal =
+        locals_.begin() + static_cast<std::ptrdiff_t>(packed.firstLocal - localsDropped_);
+    for (auto it = firstLocal; it != firstLocal + packed.localCount; ++it) {
+        const Place &place = places_.at(it->place);
+        event.locals.append(LocalAssignment{.step = static_cast<int>(it->step),
+                                            .depth = static_cast<int>(it->depth),
+                                            .name = place.name,
+                                            .value = localValues_.at(it->value),
+                                            .from = place.from,
+                                            .line = place.line});
     }
     return event;
 }

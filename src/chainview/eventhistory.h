@@ -61,13 +61,14 @@ private:
         std::uint8_t kind;
         std::uint8_t payload;
     };
-    // 20 bytes. Item indices and ticks fit 16 bits, and the window's
-    // controls are far fewer than 256.
+    // 20 bytes. Item indices and ticks fit 16 bits, the handlers' nesting is
+    // bounded far below 256, and the window's controls are far fewer than 256.
     struct Step {
         std::uint32_t text;      // pool
         std::uint32_t stateText; // pool
         std::int16_t value;
-        std::uint16_t depth;
+        std::uint16_t line;
+        std::uint8_t depth;
         std::uint8_t type : 2;
         std::uint8_t controlType : 2;
         std::uint8_t unchanged : 1;
@@ -75,9 +76,28 @@ private:
         std::uint8_t control; // controls_
         Readings state;
     };
+    // 4 bytes: a local's name, line and reading come from the short list of
+    // places the handlers assign their locals, its value from the short list
+    // of values they hold (bit texts of four digits, bytes, digits). The
+    // handlers stay far within these bounds (31 runs of an event, 16 nested);
+    // an event whose locals do not fit keeps none.
+    struct Local {
+        std::uint32_t value : 12; // localValues_
+        std::uint32_t step : 10;  // counted from the event's first step
+        std::uint32_t depth : 5;
+        std::uint32_t place : 5; // places_
+    };
+    struct Place {
+        QString name;
+        CopiedFrom from;
+        int line;
+        bool operator==(const Place &) const = default;
+    };
     struct Event {
         std::uint64_t firstStep; // counted from the start or the last reset
         std::uint32_t stepCount;
+        std::uint64_t firstLocal; // likewise
+        std::uint32_t localCount;
         std::uint32_t beforeText;
         std::uint32_t afterText;
         std::uint32_t focusBefore;
@@ -92,8 +112,10 @@ public:
     struct Contents {
         int dropped = 0;
         std::uint64_t stepsDropped = 0;
+        std::uint64_t localsDropped = 0;
         std::deque<Event> events;
         std::deque<Step> steps;
+        std::deque<Local> locals;
         QStringList pool;
         QHash<QString, std::uint32_t> poolIndex;
     };
@@ -108,10 +130,15 @@ private:
     int block_;
     int dropped_ = 0;
     std::uint64_t stepsDropped_ = 0;
+    std::uint64_t localsDropped_ = 0;
     std::deque<Event> events_;
     std::deque<Step> steps_;
+    std::deque<Local> locals_;
     QStringList pool_; // every text once: bit texts, captions, focus names, words
     QHash<QString, std::uint32_t> poolIndex_;
     std::uint32_t lastInterned_ = 0;
     QStringList controls_;
+    QList<Place> places_;
+    QStringList localValues_;
+    QHash<QString, std::uint32_t> localValueIndex_;
 };

@@ -3,7 +3,6 @@
 #include "chainview/wrappedlabel.h"
 #include "form/menue.h"
 #include "recorder/recordmeaning.h"
-#include "recorder/stepreason.h"
 
 #include <QAccessible>
 #include <QFormLayout>

@@ -78,6 +78,17 @@ QSize Stage::minimumSizeHint() const
     return least;
 }
 
+int Stage::leastHeight(int width) const
+{
+    int least = QWIDGETSIZE_MAX;
+    for (const Arrangement arrangement : arrangements) {
+        const QSize size = leastSize(arrangement);
+        if (size.width() <= width)
+            least = std::min(least, size.height());
+    }
+    return least < QWIDGETSIZE_MAX ? least : minimumSizeHint().height();
+}
+
 QSize Stage::chartRoom(Arrangement arrangement, QSize size) const
 {
     const QSize stepping = steppingSize(arrangement);

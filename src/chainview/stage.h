@@ -40,6 +40,9 @@ public:
 
     // The least of all arrangements': smaller, it chooses the one that fits.
     QSize minimumSizeHint() const override;
+    // The least height of the arrangements that fit into width; the least
+    // of all where none does.
+    int leastHeight(int width) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

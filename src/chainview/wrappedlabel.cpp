@@ -67,6 +67,32 @@ WrappedLabel::WrappedLabel(QWidget *parent) : QFrame(parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void WrappedLabel::setFixedLineCount(int most, int least)
+{
+    fixedLines_ = std::max(most, 0);
+    leastFixedLines_ = least > 0 ? std::min(least, fixedLines_) : fixedLines_;
+    valid_ = false;
+    updateGeometry();
+    update();
+}
+
+bool WrappedLabel::isCut() const
+{
+    laidOut();
+    return fixedLines_ > 0 && layout_.lineCount() > shownLineCount();
+}
+
+int WrappedLabel::shownLineCount() const
+{
+    const int below = contentsRect().height() - fontMetrics().height();
+    return std::clamp(1 + below / fontMetrics().lineSpacing(), 1, fixedLines_);
+}
+
+int WrappedLabel::linesHigh(int lines) const
+{
+    return fontMetrics().lineSpacing() * (lines - 1) + fontMetrics().height();
+}
+
 void WrappedLabel::setText(const QString &text)
 {
     if (text == text_)
@@ -75,8 +101,10 @@ void WrappedLabel::setText(const QString &text)
     valid_ = false;
     const int tallest = tallest_;
     laidOut();
-    if (tallest_ != tallest)
+    if (tallest_ != tallest && fixedLines_ == 0)
         updateGeometry();
+    if (fixedLines_ > 0)
+        setToolTip(isCut() ? text_ : QString());
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -87,9 +115,9 @@ QSize WrappedLabel::sizeHint() const
     // As wide whatever the text, as high as the tallest text so far needed at
     // the width the label has.
     laidOut();
-    return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
-                 std::max(tallest_, fontMetrics().lineSpacing() * (minimumLines_ - 1) +
-                                        fontMetrics().height()))
+    const int height =
+        fixedLines_ > 0 ? linesHigh(fixedLines_) : std::max(tallest_, linesHigh(minimumLines_));
+    return QSize(fontMetrics().averageCharWidth() * preferredCharacters, height)
         .grownBy(contentsMargins());
 }
 
@@ -102,8 +130,10 @@ void WrappedLabel::setMinimumLines(int lines)
 QSize WrappedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().averageCharWidth() * 8 + margins.left() + margins.right(),
-            sizeHint().height()};
+    const int height = fixedLines_ > 0 ? leastFixedLines_ * fontMetrics().lineSpacing() +
+                                             margins.top() + margins.bottom()
+                                       : sizeHint().height();
+    return {fontMetrics().averageCharWidth() * 8 + margins.left() + margins.right(), height};
 }
 
 void WrappedLabel::paintEvent(QPaintEvent *event)
@@ -112,7 +142,20 @@ void WrappedLabel::paintEvent(QPaintEvent *event)
     laidOut();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layout_.draw(&painter, contentsRect().topLeft());
+    if (!isCut()) {
+        layout_.draw(&painter, contentsRect().topLeft());
+    } else {
+        // The lines that fit, the last of them ending with "…" where the text goes on.
+        const QPointF origin = contentsRect().topLeft();
+        const int shown = shownLineCount();
+        for (int i = 0; i < shown - 1; ++i)
+            layout_.lineAt(i).draw(&painter, origin);
+        const QTextLine last = layout_.lineAt(shown - 1);
+        const QString rest = text_.mid(last.textStart()).replace(u'\n', u' ');
+        painter.setFont(font());
+        painter.drawText(QPointF(origin.x(), origin.y() + last.y() + last.ascent()),
+                         fontMetrics().elidedText(rest, Qt::ElideRight, contentsRect().width()));
+    }
     if (hasFocus()) {
         // As the tree and the chart mark theirs.
         painter.setPen(QPen(palette().color(foregroundRole()), 2));
@@ -135,6 +178,8 @@ void WrappedLabel::focusOutEvent(QFocusEvent *event)
 void WrappedLabel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    if (fixedLines_ > 0) // fewer or more lines shown whole
+        setToolTip(isCut() ? text_ : QString());
     if (contentsRect().width() != laidOutWidth_)
         updateGeometry(); // the height follows the new width
 }

@@ -10,6 +10,10 @@
 // copied with the context menu's Copy; a screen reader reads it as static text.
 // Where it takes the focus (a screen reader's way back to it), it draws a frame
 // of its text colour while it has it.
+// With a fixed count of lines its height never changes with the text at all:
+// it is as many lines high as the room gives it, between the least and the
+// most asked for, and a text that needs more lines ends the last one with "…"
+// and is shown whole as its tool tip.
 #pragma once
 
 #include <QFrame>
@@ -29,6 +33,13 @@ public:
     // At least this many lines high, whatever the text: the widgets below keep
     // their places from the first text on.
     void setMinimumLines(int lines);
+    // As tall as most lines whatever the text, or as least where the room is
+    // short; 0: as tall as the text.
+    void setFixedLineCount(int most, int least = 0);
+    // Whether the text shown is cut short of its end.
+    bool isCut() const;
+    // The lines shown whole at the height the label has, with a fixed count.
+    int shownLineCount() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,6 +55,8 @@ private:
     // The text broken into lines at the label's width, made again only when
     // the text, the width or the font has changed; its height.
     int laidOut() const;
+    // The height of so many lines of text.
+    int linesHigh(int lines) const;
 
     QString text_;
     mutable QTextLayout layout_;
@@ -52,4 +65,6 @@ private:
     mutable int height_ = 0;
     mutable int tallest_ = 0; // at laidOutWidth_
     int minimumLines_ = 1;
+    int fixedLines_ = 0;
+    int leastFixedLines_ = 0;
 };

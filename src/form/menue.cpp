@@ -126,12 +126,15 @@ CheckBox *TVRekord::colourBox(int ordinal) const
 }
 
 // Handlers: each step reads the controls and the record as the nested runs
-// started by the previous steps left them.
+// started by the previous steps left them. The trace lines only tell an
+// observer (the chain view) what a local holds and where the record was
+// written; with nobody listening each is one pointer test.
 
 void TVRekord::EdBitChange()
 {
     const HandlerRun run(Handler::EdBitChange, EdBit());
     const QString s = CleanBitText(EdBit());
+    traceLocal("s", s, CopiedFrom::BitText);
     setByHandler(*EdBit(), s); // a cleaned character makes this run us again, nested
     UpdateViewsFromBits();
 }
@@ -162,14 +165,17 @@ void TVRekord::UpdateViewsFromBits()
 
     ValueRecord.Kind = vkBits;
     const std::uint8_t v = BitTextToByte(toStdString(EdBit()->text()));
+    traceLocal("v", v, CopiedFrom::BitText);
     ValueRecord.Payload = v;
 
     if (v < 4) {
         ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
+        traceRecord();
         setByHandler(*RaGrType(), int(v));
     } else {
         ValueRecord.Kind = vkColour;
         ValueRecord.Payload = 4; // no colour
+        traceRecord();
         setByHandler(*RaGrType(), -1);
     }
 
@@ -177,10 +183,12 @@ void TVRekord::UpdateViewsFromBits()
     if (ValueRecord.Payload == 0) {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 0;
+        traceRecord();
         setByHandler(*RaGrBoolean(), 0);
     } else {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 1;
+        traceRecord();
         setByHandler(*RaGrBoolean(), 1);
     }
 
@@ -188,11 +196,15 @@ void TVRekord::UpdateViewsFromBits()
     std::string t = toStdString(EdBit()->text());
     while (t.size() < 4)
         t = "0" + t;
+    traceLocal("t", t, CopiedFrom::BitText);
 
     ValueRecord.Kind = vkColourSet;
     ValueRecord.Payload = 0;
+    traceRecord();
     for (int i = 0; i <= 3; ++i) {
+        traceLocal("i", i);
         const char c = t[t.size() - 1 - static_cast<std::size_t>(i)];
+        traceLocal("c", c);
         CheckBox *box = colourBox(i);
         if (!box)
             continue;
@@ -202,6 +214,7 @@ void TVRekord::UpdateViewsFromBits()
             setByHandler(*box, true);
             ValueRecord.Kind = vkColourSet;
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
+            traceRecord();
         }
     }
 }
@@ -211,8 +224,10 @@ void TVRekord::RaGrBooleanClick()
     const HandlerRun run(Handler::RaGrBooleanClick, EdBit());
     ValueRecord.Kind = vkBoolean;
     ValueRecord.Payload = RaGrBoolean()->itemIndex() != 0 ? 1 : 0;
+    traceRecord();
     const QString text =
         toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));
+    traceLocal("text", text, CopiedFrom::Boolean);
     setByHandler(*EdBit(), text);
 }
 
@@ -221,7 +236,9 @@ void TVRekord::RaGrTypeClick()
     const HandlerRun run(Handler::RaGrTypeClick, EdBit());
     ValueRecord.Kind = vkColour;
     ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType()->itemIndex());
+    traceRecord();
     const QString text = toQString(ByteToBitText(ValueRecord.Payload));
+    traceLocal("text", text, CopiedFrom::Colour);
     setByHandler(*EdBit(), text);
 }
 
@@ -235,9 +252,12 @@ void TVRekord::CkBoxGelbClick()
         if (box && box->isChecked())
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
     }
+    traceRecord();
     std::string digits; // member 0 first
     for (int j = 0; j <= 3; ++j)
         digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
+    traceLocal("digits", digits, CopiedFrom::ColourSet);
     const QString text = toQString(ReverseAndTrim(digits));
+    traceLocal("text", text, CopiedFrom::ColourSet);
     setByHandler(*EdBit(), text);
 }

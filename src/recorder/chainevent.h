@@ -26,6 +26,9 @@ struct ChainStep {
                             // radio item's caption ("none" for no item)
     int value = 0;          // Setting: the item index, or 1 ticked and 0 unticked
     bool unchanged = false; // Setting: the control held the value, nothing ran
+    int line = 0;           // the line of menue.cpp that made it: a run's start, a
+                            // setting's statement, the hook after a record write;
+                            // 0 where none was heard (a run's end)
     ViewState state;        // the readings and ValueRecord right after the step
 
     // A step that changed a control or the record; the others only report.
@@ -35,10 +38,24 @@ struct ChainStep {
     }
 };
 
+// A handler's local variable as it was assigned.
+struct LocalAssignment {
+    int step = 0;  // the steps recorded before it: it holds from steps[step] on,
+                   // until the same run assigns it again
+    int depth = 0; // runs open then: it belongs to the innermost of them
+    QString name;  // "t"
+    QString value; // as a C++ literal: "\"0001\"", "'0'", "4"
+    CopiedFrom from = CopiedFrom::Nothing;
+    int line = 0; // the hook's line in menue.cpp
+
+    bool operator==(const LocalAssignment &) const = default;
+};
+
 struct ChainEvent {
     ViewState before;    // the readings before the user acted
     QString focusBefore; // the window's focus then: "EdBit", "RaGrType item Blau", ...
     QList<ChainStep> steps;
+    QList<LocalAssignment> locals; // in the order they were assigned
     ViewState after;
     QString focusAfter;
     RunTotals totals;

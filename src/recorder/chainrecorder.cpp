@@ -58,8 +58,9 @@ void ChainRecorder::entered(Handler handler, const QString &bitText)
 {
     if (!open_)
         open();
-    noteRecordChange(depth_);
+    noteRecordChange(depth_, 0);
     addRunStep(ChainStep::Type::RunBegins, handler, bitText);
+    event_.steps.last().line = line_;
     event_.totals.entered(handler);
     ++depth_;
 }
@@ -70,7 +71,7 @@ void ChainRecorder::left(Handler handler, const QString &bitText) noexcept
     depth_ = inner - 1;
     event_.totals.left(handler);
     try {
-        noteRecordChange(inner);
+        noteRecordChange(inner, 0);
         addRunStep(ChainStep::Type::RunEnds, handler, bitText);
     } catch (...) {
         // Out of memory: the step is missing from the record, the run goes on.
@@ -138,9 +139,10 @@ ChainStep &ChainRecorder::addSetting(const QObject &control, ChainStep::Control 
 {
     if (!open_)
         open();
-    noteRecordChange(depth_);
+    noteRecordChange(depth_, line_);
     ChainStep step;
     step.type = ChainStep::Type::Setting;
+    step.line = line_;
     step.depth = depth_;
     step.controlType = type;
     step.control = control.objectName();
@@ -150,13 +152,37 @@ ChainStep &ChainRecorder::addSetting(const QObject &control, ChainStep::Control 
     return event_.steps.last();
 }
 
-void ChainRecorder::noteRecordChange(int depth)
+void ChainRecorder::reachedLine(int line) noexcept
+{
+    line_ = line;
+}
+
+void ChainRecorder::local(const char *name, const QString &value, CopiedFrom from, int line)
+{
+    if (!open_) // a handler run outside an event: nothing to keep it for
+        return;
+    event_.locals.append(LocalAssignment{.step = int(event_.steps.size()),
+                                         .depth = depth_,
+                                         .name = QString::fromLatin1(name),
+                                         .value = value,
+                                         .from = from,
+                                         .line = line});
+}
+
+void ChainRecorder::recordWritten(int line)
+{
+    if (open_)
+        noteRecordChange(depth_, line);
+}
+
+void ChainRecorder::noteRecordChange(int depth, int line)
 {
     if (ValueRecord.Kind == shownKind_ && ValueRecord.Payload == shownPayload_)
         return;
     ChainStep step;
     step.type = ChainStep::Type::RecordChange;
     step.depth = depth;
+    step.line = line;
     step.state = reader_.capture();
     event_.steps.append(std::move(step));
     shownKind_ = ValueRecord.Kind;

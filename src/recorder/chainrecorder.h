@@ -38,11 +38,14 @@ public:
     void setting(const Edit &box, const QString &text) override;
     void setting(const RadioGroup &group, int itemIndex) override;
     void setting(const CheckBox &box, bool ticked) override;
+    void reachedLine(int line) noexcept override;
+    void local(const char *name, const QString &value, CopiedFrom from, int line) override;
+    void recordWritten(int line) override;
 
 private:
     void open();
     void close();
-    void noteRecordChange(int depth);
+    void noteRecordChange(int depth, int line);
     void addRunStep(ChainStep::Type type, Handler handler, const QString &bitText);
     ChainStep &addSetting(const QObject &control, ChainStep::Control type, bool unchanged);
     QString focusName() const;
@@ -54,6 +57,7 @@ private:
     bool open_ = false;
     bool begunByHand_ = false;
     int depth_ = 0;
+    int line_ = 0;   // of the next run's start or setting
     ViewState last_; // the readings where the next event starts
     QString lastFocus_;
     std::uint8_t shownKind_ = 0; // ValueRecord as the last step saw it

@@ -62,3 +62,16 @@ QString payloadMeaning(std::uint8_t kind, std::uint8_t payload)
         return QString::number(payload);
     }
 }
+
+PayloadReadings payloadReadings(std::uint8_t payload)
+{
+    PayloadReadings readings;
+    readings.payload = payload;
+    readings.bits = payloadBits(payload);
+    readings.boolean = payload != 0;
+    readings.isColour = payload < ColourNames.size();
+    readings.members = payload;
+    for (const std::uint8_t kind : {vkBits, vkBoolean, vkColour, vkColourSet})
+        readings.meanings.at(kind) = payloadMeaning(kind, payload);
+    return readings;
+}

@@ -1,11 +1,14 @@
 #include "recorder/stepreason.h"
 
-#include "form/menue.h"
+#include "recorder/frames.h"
+#include "recorder/moments.h"
 #include "recorder/recordmeaning.h"
-#include "transform/transform.h"
+#include "recorder/tracelines.h"
 #include "util/printabletext.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace
 {
@@ -14,239 +17,171 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(StepReason)
 };
 
-const ViewState &stateBefore(const ChainEvent &event, int step)
+QString withoutComment(const QString &code)
 {
-    return step > 0 ? event.steps.at(step - 1).state : event.before;
+    const qsizetype comment = code.indexOf(QLatin1String("//"));
+    return comment < 0 ? code : code.left(comment).trimmed();
 }
 
-// The start of the run step belongs to (a run's start and end: that run's); -1 outside every run.
-int runStart(const ChainEvent &event, int step)
+// The frame's locals that names mention, then those their own assignments
+// mention, and so on: what the statement was made from. Once each, in order.
+QList<FrameLocal> localsBehind(const Frame &frame, QStringList names, const HandlerSource &source)
 {
-    const ChainStep &at = event.steps.at(step);
-    if (at.type == ChainStep::Type::RunBegins)
-        return step;
-    int closed = at.type == ChainStep::Type::RunEnds ? 1 : 0;
-    for (int i = step - 1; i >= 0; --i) {
-        const ChainStep::Type type = event.steps.at(i).type;
-        if (type == ChainStep::Type::RunEnds) {
-            ++closed;
-        } else if (type == ChainStep::Type::RunBegins) {
-            if (closed == 0)
-                return i;
-            --closed;
+    QList<FrameLocal> found;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto local = std::find_if(frame.locals.begin(), frame.locals.end(),
+                                        [&](const FrameLocal &l) { return l.name == names.at(i); });
+        if (local == frame.locals.end() ||
+            std::any_of(found.begin(), found.end(),
+                        [&](const FrameLocal &l) { return l.name == local->name; }))
+            continue;
+        found << *local;
+        const QString made = withoutComment(source.statementText(source.statementAt(local->line)));
+        for (const QString &name : namesIn(made)) {
+            if (!names.contains(name))
+                names << name;
         }
     }
-    return -1;
+    return found;
 }
 
-QString bitText(std::uint8_t byte)
+QString valueText(const FrameLocal &local)
 {
-    return QString::fromStdString(ByteToBitText(byte));
+    if (local.from == CopiedFrom::Nothing || local.stale) // an old copy is told apart below
+        return Words::tr("%1 is %2").arg(local.name, local.value);
+    return Words::tr("%1 is %2, taken from %3 (then %4)")
+        .arg(local.name, local.value, copiedFromName(local.from), local.readingThen);
 }
 
-std::uint8_t byteOf(const QString &text)
+QString staleText(const FrameLocal &local)
 {
-    return BitTextToByte(text.toStdString());
+    return Words::tr("%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but "
+                     "%1 still holds %5.")
+        .arg(local.name, copiedFromName(local.from), local.readingThen, local.readingNow,
+             local.value);
 }
 
-bool isBox(const ChainStep &step)
+// The record's fields an if tests, as they were when it tested them: before
+// the frame's first step inside the branch.
+QStringList recordAsTested(const ChainEvent &event, int step, const Frame &frame,
+                           const Condition &condition)
 {
-    return step.type == ChainStep::Type::Setting &&
-           step.controlType == ChainStep::Control::CheckBox;
-}
-
-bool isSetting(const ChainStep &step, QLatin1StringView control)
-{
-    return step.type == ChainStep::Type::Setting && step.control == control;
-}
-
-bool isRecord(const ChainStep &step, std::uint8_t kind)
-{
-    return step.type == ChainStep::Type::RecordChange && step.state.kind == kind;
-}
-
-// UpdateViewsFromBits, whose run starts at begin: the colour, Boolean and set steps.
-StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, StepReason reason)
-{
-    const ChainStep &at = event.steps.at(step);
-    const QString entry = event.steps.at(begin).text;
-    const int direct = event.steps.at(begin).depth + 1;
-    if (isRecord(at, vkColour) || isSetting(at, QLatin1StringView("RaGrType"))) {
-        const int v = byteOf(entry);
-        reason.input = entry;
-        reason.number = v;
-        reason.result = v < 4 ? v : 4;
-        reason.sentence =
-            v < 4 ? Words::tr("reads \"%1\" as %2; %2 is a colour (0–3), so Payload %2 = %3 "
-                              "and RaGrType to %3")
-                        .arg(escapedText(entry), QString::number(v), colourItemName(v))
-                  : Words::tr("reads \"%1\" as %2; %2 is no colour (0–3), so Payload 4 = no "
-                              "colour and RaGrType to none")
-                        .arg(escapedText(entry), QString::number(v));
-        return reason;
-    }
-    if (isRecord(at, vkBoolean) || isSetting(at, QLatin1StringView("RaGrBoolean"))) {
-        // The Payload before the Boolean step changed it.
-        int before = step;
-        if (at.type == ChainStep::Type::Setting && step > 0 &&
-            isRecord(event.steps.at(step - 1), vkBoolean))
-            before = step - 1;
-        const int payload = stateBefore(event, before).payload;
-        reason.input = entry;
-        reason.number = payload;
-        reason.result = payload != 0 ? 1 : 0;
-        reason.sentence =
-            payload == 0
-                ? Words::tr("Payload is 0 after the colour step and the runs it set off, so "
-                            "False: Payload 0 and RaGrBoolean to False")
-                : Words::tr("Payload is %1 after the colour step and the runs it set off, not "
-                            "0, so True: Payload 1 and RaGrBoolean to True")
-                      .arg(payload);
-        return reason;
-    }
-    if (!isRecord(at, vkColourSet) && !isBox(at))
-        return reason;
-    // The set loop reads its copy of the bit box, taken as the loop began.
+    static const QRegularExpression field(QStringLiteral(R"(ValueRecord\.(Kind|Payload))"));
+    QStringList said;
+    const int inner = event.steps.at(frame.begins).depth + 1;
     int first = step;
-    for (int i = begin + 1; i < step; ++i) {
+    for (int i = frame.begins + 1; i <= step; ++i) {
         const ChainStep &s = event.steps.at(i);
-        if (s.depth == direct && (isRecord(s, vkColourSet) || isBox(s))) {
+        if (s.depth == inner && condition.branch.contains(s.line) &&
+            (s.type == ChainStep::Type::Setting || s.type == ChainStep::Type::RecordChange)) {
             first = i;
             break;
         }
     }
-    QString copy = stateBefore(event, first).text;
-    reason.input = copy;
-    while (copy.size() < 4)
-        copy.prepend(u'0');
-    if (at.type == ChainStep::Type::RecordChange) {
-        reason.result = at.state.payload;
-        reason.sentence =
-            at.state.payload == 0
-                ? Words::tr("the boxes are set from \"%1\", read as \"%2\", starting from the "
-                            "empty set: Payload 0")
-                      .arg(escapedText(reason.input), escapedText(copy))
-                : Words::tr("the ticked boxes so far give Payload %1 = %2")
-                      .arg(at.state.payload)
-                      .arg(payloadMeaning(vkColourSet, at.state.payload));
-        return reason;
+    const ViewState &tested = event.steps.at(std::max(first - 1, 0)).state;
+    for (const QRegularExpressionMatch &match : field.globalMatch(condition.text)) {
+        const bool payload = match.captured(1) == QLatin1String("Payload");
+        const QString value = payload ? QString::number(tested.payload) : kindName(tested.kind);
+        const QString text =
+            Words::tr("%1 was %2 when the if tested it").arg(match.captured(0), value);
+        if (!said.contains(text))
+            said << text;
     }
-    int ordinal = 0;
-    while (ordinal < 3 && colourBoxName(ordinal) != at.control)
-        ++ordinal;
-    const QChar digit = copy.at(copy.size() - 1 - ordinal);
-    reason.number = digit == u'0' ? 0 : 1;
-    reason.result = at.value;
-    reason.sentence =
-        digit == u'0'
-            ? Words::tr("\"%1\", read as \"%2\": the digit for %3 is 0, so %4 unticked")
-                  .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
-                       at.control)
-            : Words::tr("\"%1\", read as \"%2\": the digit for %3 is %4, so %5 ticked and %3 "
-                        "added to Payload")
-                  .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
-                       escapedText(QString(digit)), at.control);
-    return reason;
+    return said;
+}
+
+QString effectOf(const ChainStep &at, const Frame &frame)
+{
+    if (at.type == ChainStep::Type::Setting)
+        return Words::tr("%1 sets %2 to %3").arg(frame.label, at.control, settingValue(at));
+    return Words::tr("%1 has written ValueRecord: Kind=%2, Payload=%3 (%4)")
+        .arg(frame.label, kindName(at.state.kind))
+        .arg(at.state.payload)
+        .arg(payloadMeaning(at.state.kind, at.state.payload));
+}
+
+// A setting or a change of the record: what it did, the if that chose its
+// statement, the locals it was made from, and any of them that is an old copy.
+QString writeReason(const ChainEvent &event, int step, const Frame &frame,
+                    const HandlerSource &source)
+{
+    const ChainStep &at = event.steps.at(step);
+    QString sentence = effectOf(at, frame);
+    const QString code = withoutComment(source.statementText(frame.statement));
+    const Condition condition = source.conditionAt(frame.statement.first);
+    QStringList values;
+    if (!condition.text.isEmpty()) {
+        sentence += condition.holds ? Words::tr(", because %1 is true").arg(condition.text)
+                                    : Words::tr(", because %1 is false").arg(condition.text);
+        values << recordAsTested(event, step, frame, condition);
+    }
+    const QList<FrameLocal> locals =
+        localsBehind(frame, namesIn(condition.text) + namesIn(code), source);
+    for (const FrameLocal &local : locals)
+        values << valueText(local);
+    if (!values.isEmpty())
+        sentence += QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    sentence += u'.';
+    if (at.type == ChainStep::Type::Setting && at.unchanged)
+        sentence +=
+            u' ' +
+            Words::tr("%1 holds %2 already, so no handler runs.").arg(at.control, settingValue(at));
+    for (const FrameLocal &local : locals) {
+        if (local.stale)
+            sentence += u' ' + staleText(local);
+    }
+    return sentence;
+}
+
+QString runBeginsReason(const ChainEvent &event, int step, const QList<Frame> &frames)
+{
+    const ChainStep &at = event.steps.at(step);
+    const QString name = QString::fromLatin1(handlerName(at.handler));
+    const QString text = quotedEscapedText(at.text);
+    if (frames.size() < 2) {
+        const QString control = changedControl(event.before, at.state);
+        if (control.isEmpty())
+            return Words::tr("%1 starts; EdBit holds %2.").arg(name, text);
+        return Words::tr("The user's change of %1 runs its handler, %2; EdBit holds %3.")
+            .arg(control, name, text);
+    }
+    const Frame &outer = frames.at(1);
+    const ChainStep &cause = event.steps.at(step - 1);
+    if (cause.type == ChainStep::Type::Setting && !cause.unchanged && cause.depth == at.depth)
+        return Words::tr("%1 has just set %2 to %3, and a change of %2 runs its handler at once: "
+                         "%4 starts inside %1; EdBit holds %5.")
+            .arg(outer.label, cause.control, settingValue(cause), frames.first().label, text);
+    return Words::tr("%1 calls %2; EdBit holds %3.").arg(outer.label, name, text);
 }
 
 } // namespace
 
-StepReason stepReason(const ChainEvent &event, int step)
+QString stepReason(const ChainEvent &event, int step, const HandlerSource &source)
 {
-    StepReason reason;
     if (step < 0 || step >= event.steps.size())
-        return reason;
-    const int begin = runStart(event, step);
-    if (begin < 0)
-        return reason;
+        return {};
     const ChainStep &at = event.steps.at(step);
-    const ChainStep &run = event.steps.at(begin);
-    reason.inRun = true;
-    reason.handler = run.handler;
-    const QString name = QString::fromLatin1(handlerName(run.handler));
-    if (at.type == ChainStep::Type::RunBegins || at.type == ChainStep::Type::RunEnds) {
-        reason.input = at.text;
-        reason.sentence =
-            at.type == ChainStep::Type::RunBegins
-                ? Words::tr("%1 starts; EdBit holds \"%2\"").arg(name, escapedText(at.text))
-                : Words::tr("%1 ends; EdBit holds \"%2\"").arg(name, escapedText(at.text));
-        return reason;
+    const QList<Frame> frames = framesAt(event, step, source);
+    if (frames.isEmpty()) {
+        if (at.type != ChainStep::Type::RecordChange)
+            return {};
+        return Words::tr("ValueRecord changed outside every handler run: Kind=%1, Payload=%2.")
+            .arg(kindName(at.state.kind))
+            .arg(at.state.payload);
     }
-
-    const ViewState &entry = run.state; // what the handler found as it started
-    switch (run.handler) {
-    case Handler::EdBitChange:
-        reason.input = run.text;
-        if (at.type == ChainStep::Type::Setting) {
-            reason.sentence =
-                at.text == run.text
-                    ? Words::tr("reads \"%1\": only 0 and 1, so EdBit keeps \"%1\"")
-                          .arg(escapedText(run.text))
-                    : Words::tr("reads \"%1\": each character but 0 and 1 becomes 0, so EdBit "
-                                "to \"%2\"")
-                          .arg(escapedText(run.text), escapedText(at.text));
-        }
-        return reason;
-    case Handler::UpdateViewsFromBits:
-        reason = updateViewsFromBits(event, begin, step, reason);
-        break;
-    case Handler::RaGrBooleanClick: {
-        const int item = entry.boolean;
-        reason.input = booleanItemName(item);
-        reason.number = item;
-        reason.result = item != 0 ? 1 : 0;
-        reason.sentence = Words::tr("reads RaGrBoolean: %1 (item %2), so Payload %3; writes "
-                                    "%2 as bits: EdBit to \"%4\"")
-                              .arg(reason.input)
-                              .arg(item)
-                              .arg(reason.result)
-                              .arg(bitText(static_cast<std::uint8_t>(item)));
+    switch (at.type) {
+    case ChainStep::Type::RunBegins:
+        return runBeginsReason(event, step, frames);
+    case ChainStep::Type::RunEnds:
+        return frames.size() > 1
+                   ? Words::tr("%1 ends with EdBit %2; %3 goes on after the statement that "
+                               "started it.")
+                         .arg(frames.first().label, quotedEscapedText(at.text), frames.at(1).label)
+                   : Words::tr("%1 ends with EdBit %2: the event is over.")
+                         .arg(frames.first().label, quotedEscapedText(at.text));
+    case ChainStep::Type::Setting:
+    case ChainStep::Type::RecordChange:
         break;
     }
-    case Handler::RaGrTypeClick: {
-        const int item = entry.colour;
-        const auto payload = static_cast<std::uint8_t>(item);
-        reason.input = colourItemName(item);
-        reason.number = item;
-        reason.result = payload;
-        reason.sentence = Words::tr("reads RaGrType: %1 (item %2), so Payload %3; writes it as "
-                                    "bits: EdBit to \"%4\"")
-                              .arg(reason.input)
-                              .arg(item)
-                              .arg(payload)
-                              .arg(bitText(payload));
-        break;
-    }
-    case Handler::CkBoxGelbClick: {
-        const std::uint8_t ticked = entry.ticked;
-        reason.input = tickedNames(ticked);
-        reason.number = ticked;
-        reason.result = ticked;
-        reason.sentence =
-            ticked == 0
-                ? Words::tr("reads the four boxes: none ticked, so Payload 0 = the empty set; "
-                            "writes it as bits: EdBit to \"0\"")
-                : Words::tr("reads the four boxes: %1 ticked, so Payload %2 = %3; writes it "
-                            "as bits, rot last: EdBit to \"%4\"")
-                      .arg(reason.input)
-                      .arg(ticked)
-                      .arg(payloadMeaning(vkColourSet, ticked))
-                      .arg(bitText(ticked));
-        break;
-    }
-    }
-    return reason;
-}
-
-PayloadReadings payloadReadings(std::uint8_t payload)
-{
-    PayloadReadings readings;
-    readings.payload = payload;
-    readings.bits = payloadBits(payload);
-    readings.boolean = payload != 0;
-    readings.isColour = payload < ColourNames.size();
-    readings.members = payload;
-    for (const std::uint8_t kind : {vkBits, vkBoolean, vkColour, vkColourSet})
-        readings.meanings.at(kind) = payloadMeaning(kind, payload);
-    return readings;
+    return writeReason(event, step, frames.first(), source);
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <limits>
 
 namespace
 {
@@ -13,18 +12,19 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(TraceLines)
 };
 
-// A pasted text may hold anything: it reaches a terminal and a script's comment
-// lines escaped, on one line.
-QString quotedText(const QString &s)
+TraceLine line(TraceLine::Role role, int depth, const QString &lead, const QString &rest = {})
 {
-    return QLatin1Char('"') + printableText(s, std::numeric_limits<qsizetype>::max()) +
-           QLatin1Char('"');
+    return TraceLine{role, depth, lead, rest};
 }
+
+} // namespace
 
 QString settingValue(const ChainStep &step)
 {
     switch (step.controlType) {
     case ChainStep::Control::Edit:
+        // A pasted text may hold anything: it reaches a terminal and a
+        // script's comment lines escaped, on one line.
         return quotedText(step.text);
     case ChainStep::Control::RadioGroup:
         return QStringLiteral("%1 (%2)").arg(step.text).arg(step.value);
@@ -33,13 +33,6 @@ QString settingValue(const ChainStep &step)
     }
     return {};
 }
-
-TraceLine line(TraceLine::Role role, int depth, const QString &lead, const QString &rest = {})
-{
-    return TraceLine{role, depth, lead, rest};
-}
-
-} // namespace
 
 TraceLine traceLine(const ChainStep &step)
 {

@@ -27,6 +27,9 @@ TraceLine traceLine(const ChainStep &step);
 
 QList<TraceLine> traceLines(const ChainEvent &event);
 
+// The value a setting writes, as its line says it: "\"101\"", "none (-1)", "ticked".
+QString settingValue(const ChainStep &step);
+
 // "runs: 7 (EdBitChange 2, ...), deepest nesting: 6", or "runs: 0".
 QString runsText(const RunTotals &totals);
 

@@ -120,6 +120,12 @@ QString quotedEscapedText(QStringView text)
     return u'"' + escapedText(text) + u'"';
 }
 
+QString quotedText(QStringView text)
+{
+    return QLatin1Char('"') + printableText(text, std::numeric_limits<qsizetype>::max()) +
+           QLatin1Char('"');
+}
+
 qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;

@@ -27,6 +27,9 @@ QString xmlSafeText(QStringView text);
 QString escapedText(QStringView text);
 // The same in double quotes: "1\n0".
 QString quotedEscapedText(QStringView text);
+// text whole between double quotes, made printable as above, \ and " as they
+// are: how the trace lines have always quoted a text from outside.
+QString quotedText(QStringView text);
 
 // The number of characters in text, where a character outside the basic plane
 // (a surrogate pair) counts once.

@@ -8,9 +8,12 @@
 
 #include "chainview/chainview.h"
 #include "chainview/chartview.h"
+#include "chainview/codepane.h"
+#include "chainview/codestyle.h"
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/framespane.h"
 #include "chainview/guesscover.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
@@ -28,6 +31,7 @@
 #include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
 #include "recorder/chartlayout.h"
+#include "recorder/frames.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
@@ -59,12 +63,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -182,6 +188,10 @@ private slots:
     void everyNewStopShowsItsFocus();
     void eachPressStepsOnce();
     void presentFillsTheScreenWithTheStage();
+    void codeAndFramesFollowTheStep();
+    void aPickedRunShowsItsCode();
+    void thePanesMarkTheStepAndTheFocus_data();
+    void thePanesMarkTheStepAndTheFocus();
     void playWalksToTheEndAndStops();
     void stepOverAndOutLandWhereTheChainSays();
     void exportWritesTheChosenChart_data();
@@ -862,8 +872,13 @@ void ChainViewTest::theOldestEventsGoInBlocks()
         const ChainEvent &original = recorded.at(row + 3);
         QCOMPARE(traceText({}, event), traceText({}, original));
         QCOMPARE(event.steps.size(), original.steps.size());
-        for (qsizetype s = 0; s < event.steps.size(); ++s)
+        for (qsizetype s = 0; s < event.steps.size(); ++s) {
             QCOMPARE(event.steps.at(s).state, original.steps.at(s).state);
+            QCOMPARE(event.steps.at(s).line, original.steps.at(s).line);
+        }
+        // The locals, for the frames of any step.
+        QVERIFY(!original.locals.isEmpty());
+        QVERIFY(event.locals == original.locals);
     }
 }
 
@@ -973,7 +988,8 @@ void ChainViewTest::everyPartShowsTheSameStep()
 }
 
 // For edit "0101": the colour step reads the text as 5, writes the sentinel 4;
-// the Boolean step reads 1 and ticks True.
+// the Boolean step tests Payload 4 and ticks True. The line keeps its height
+// at every step, so it moves nothing below it while stepping.
 void ChainViewTest::whyLineSaysTheValues()
 {
     QVERIFY(open());
@@ -994,19 +1010,32 @@ void ChainViewTest::whyLineSaysTheValues()
     QVERIFY(colourStep >= 0 && booleanStep > colourStep);
 
     steps->showStep(colourStep);
-    const StepReason colour = stepReason(chain, colourStep);
-    QCOMPARE(colour.input, QStringLiteral("0101"));
-    QCOMPARE(colour.number, 5);
-    QCOMPARE(colour.result, 4);
-    QCOMPARE(why->text(), QStringLiteral("Why: ") + colour.sentence);
-    QVERIFY(why->text().contains(QStringLiteral("\"0101\" as 5")));
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, colourStep));
+    QVERIFY2(why->text().contains(QStringLiteral("Kind=vkColour, Payload=4 (no colour)")),
+             qPrintable(why->text()));
+    QVERIFY2(why->text().contains(QStringLiteral(
+                 "because v < 4 is false: v is 5, taken from EdBit (then \"0101\")")),
+             qPrintable(why->text()));
     QVERIFY(part<WrappedLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
 
     steps->showStep(booleanStep);
-    const StepReason boolean = stepReason(chain, booleanStep);
-    QCOMPARE(boolean.result, 1); // Payload 1 reads True
-    QCOMPARE(why->text(), QStringLiteral("Why: ") + boolean.sentence);
+    QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, booleanStep));
+    QVERIFY2(
+        why->text().contains(QStringLiteral("sets RaGrBoolean to True (1), because "
+                                            "ValueRecord.Payload == 0 is false: "
+                                            "ValueRecord.Payload was 4 when the if tested it")),
+        qPrintable(why->text()));
 
+    // Four lines high at every step, whether the text takes one or more.
+    const int height = why->height();
+    QCOMPARE(why->sizeHint().height(), 4 * why->fontMetrics().lineSpacing() +
+                                           why->contentsMargins().top() +
+                                           why->contentsMargins().bottom());
+    for (int position = 0; position < steps->count(); ++position) {
+        steps->setPosition(position);
+        QCoreApplication::processEvents(); // any new layout done
+        QCOMPARE(why->height(), height);
+    }
     steps->setPosition(0);
     QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
 }
@@ -1172,9 +1201,10 @@ void ChainViewTest::rowsReportTheirLevel()
 
     // Tab goes as one reads, page by page (a hidden page's stops are
     // skipped): on the stage the guess (shown only with Guess first on), the
-    // chart, the caption, why and the stepping, and the note that stands for
-    // them while guessing; the header's controls; the events with their
-    // buttons and the script's; the record, the tree and the totals.
+    // chart, the caption, why and the stepping, the code and the frames, and
+    // the note that stands for them while guessing; the header's controls;
+    // the events with their buttons and the script's; the record, the tree
+    // and the totals.
     QStringList chain;
     QWidget *widget = part<QWidget>("chart");
     do {
@@ -1182,17 +1212,18 @@ void ChainViewTest::rowsReportTheirLevel()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != part<QWidget>("chart"));
-    QCOMPARE(chain,
-             (QStringList{
-                 "chart",         "caption",       "why",          "back",         "step",
-                 "forward",       "play",          "speed",        "stepOver",     "stepOut",
-                 "hiddenChain",   "magnification", "guessFirst",   "present",      "history",
-                 "reset",         "undoReset",     "copy",         "exportChart",  "save",
-                 "openScript",    "next",          "kind",         "payload",      "readings",
-                 "chainTree",     "totals",        "guessHeading", "guessText",    "guessFalse",
-                 "guessTrue",     "guessRot",      "guessGelb",    "guessBlau",    "guessLila",
-                 "guessNoColour", "guessBoxRot",   "guessBoxGelb", "guessBoxBlau", "guessBoxLila",
-                 "checkGuess",    "markText",      "markBoolean",  "markColour",   "markTicked"}));
+    QCOMPARE(chain, (QStringList{"chart",        "caption",       "why",         "back",
+                                 "step",         "forward",       "play",        "speed",
+                                 "stepOver",     "stepOut",       "code",        "frames",
+                                 "hiddenChain",  "magnification", "guessFirst",  "present",
+                                 "history",      "reset",         "undoReset",   "copy",
+                                 "exportChart",  "save",          "openScript",  "next",
+                                 "kind",         "payload",       "readings",    "chainTree",
+                                 "totals",       "guessHeading",  "guessText",   "guessFalse",
+                                 "guessTrue",    "guessRot",      "guessGelb",   "guessBlau",
+                                 "guessLila",    "guessNoColour", "guessBoxRot", "guessBoxGelb",
+                                 "guessBoxBlau", "guessBoxLila",  "checkGuess",  "markText",
+                                 "markBoolean",  "markColour",    "markTicked"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
@@ -1390,6 +1421,216 @@ void ChainViewTest::presentFillsTheScreenWithTheStage()
     QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size);
     QVERIFY(part<QTabBar>("sections")->isVisible());
     QVERIFY(!part<QWidget>("magnification")->isVisible());
+}
+
+namespace
+{
+
+// Room for the code and the frames below the stage: on a small screen they
+// fold away until the view is large enough.
+bool roomForTheCode(ChainView *view)
+{
+    view->resize(std::max(view->width(), 1100), 1000);
+    return QTest::qWaitFor([view] {
+        return view->findChild<CodePane *>()->isVisible() &&
+               view->findChild<FramesPane *>()->isVisible();
+    });
+}
+
+// The accessible object named name below root, depth first; nullptr for none.
+QAccessibleInterface *namedInterface(QAccessibleInterface *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *found = namedInterface(root->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts of the items of an accessible tree, in order.
+QStringList itemTexts(QAccessibleInterface *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *item = tree->child(i);
+        if (item->role() == QAccessible::TreeItem)
+            texts << item->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+} // namespace
+
+// After "tick blau", through the accessibility tree as a screen reader finds
+// them: the code of the running handler and the active runs with their
+// locals; at step 42 the old copy t against the box's "101"; each step is
+// announced with its marked line and innermost run.
+void ChainViewTest::codeAndFramesFollowTheStep()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(roomForTheCode(view_));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(view_);
+    QAccessibleInterface *code = namedInterface(root, QStringLiteral("Code"));
+    QVERIFY(code && code->textInterface());
+    const QString shown = code->textInterface()->text(0, code->textInterface()->characterCount());
+    QVERIFY2(shown.contains(QStringLiteral("void TVRekord::UpdateViewsFromBits()")),
+             qPrintable(shown));
+    // The hooks that only feed the recorder are left out, and it says so.
+    QVERIFY(!shown.contains(QStringLiteral("traceLocal")));
+    QVERIFY2(shown.section(u'\n', 0, 0).contains(QStringLiteral("left out")),
+             qPrintable(shown.section(u'\n', 0, 0)));
+    QAccessibleInterface *frames = namedInterface(root, QStringLiteral("Frames"));
+    QVERIFY(frames);
+    const QStringList rows = itemTexts(frames);
+    QVERIFY2(rows.filter(QRegularExpression(QStringLiteral("^#\\d "))).size() >= 2,
+             qPrintable(rows.join(u'\n')));
+    QVERIFY2(!rows.filter(QRegularExpression(QStringLiteral("^t = "))).isEmpty(),
+             qPrintable(rows.join(u'\n')));
+
+    auto *steps = view_->findChild<SteppingControls *>();
+    steps->setPosition(42);
+    auto *codePane = view_->findChild<CodePane *>();
+    auto *framesPane = view_->findChild<FramesPane *>();
+    QCOMPARE(steps->drawing().state().text, QStringLiteral("101"));
+    QCOMPARE(codePane->handler(), Handler::UpdateViewsFromBits);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("setByHandler(*box, false);"));
+    // The marked line is in view.
+    const QTextBlock marked =
+        codePane->document()->find(QStringLiteral("setByHandler(*box, false);")).block();
+    QVERIFY(marked.isValid());
+    QVERIFY(codePane->viewport()->rect().contains(codePane->cursorRect(QTextCursor(marked))));
+    QTreeWidgetItem *innermost = framesPane->topLevelItem(0);
+    QVERIFY(innermost->text(0).startsWith(QStringLiteral("#0 UpdateViewsFromBits at line ")));
+    QTreeWidgetItem *t = nullptr;
+    for (int i = 0; i < innermost->childCount(); ++i) {
+        if (innermost->child(i)->text(0).startsWith(QStringLiteral("t = ")))
+            t = innermost->child(i);
+    }
+    QVERIFY(t);
+    QCOMPARE(t->text(0),
+             QStringLiteral("t = \"0001\" (an old copy of EdBit: \"1\" then, \"101\" now)"));
+    QVERIFY(t->data(0, FramesPane::staleRole).toBool());
+    QVERIFY(t->font(0).bold());
+    QVERIFY(!innermost->child(2)->font(0).bold()); // i, no copy of a reading
+    QVERIFY(framesPane->topLevelItemCount() >= 6);
+    // What a screen reader is told as the step changes.
+    QCOMPARE(QAccessible::queryAccessibleInterface(codePane)->text(QAccessible::Description),
+             QStringLiteral("Line %1: setByHandler(*box, false);").arg(codePane->marked().first));
+    QCOMPARE(QAccessible::queryAccessibleInterface(framesPane)->text(QAccessible::Description),
+             frameText(framesPane->frames().first()));
+    QVERIFY(framesPane->innermostText().startsWith(
+        QStringLiteral("UpdateViewsFromBits at line %1: v = 1").arg(codePane->marked().first)));
+
+    // Before the event no handler runs.
+    steps->setPosition(0);
+    QVERIFY(!codePane->handler());
+    QVERIFY(framesPane->frames().isEmpty());
+}
+
+// A run picked in the tree, the chart or the frames shows its handler's code.
+void ChainViewTest::aPickedRunShowsItsCode()
+{
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(roomForTheCode(view_));
+    auto *steps = view_->findChild<SteppingControls *>();
+    auto *codePane = view_->findChild<CodePane *>();
+    auto *framesPane = view_->findChild<FramesPane *>();
+    auto *sections = part<QTabBar>("sections");
+    sections->setCurrentIndex(2); // the tree is on Details
+    auto *tree = part<QTreeWidget>("chainTree");
+    tree->expandAll();
+
+    const QList<QTreeWidgetItem *> runs =
+        tree->findItems(QStringLiteral("RaGrTypeClick"), Qt::MatchStartsWith | Qt::MatchRecursive);
+    QVERIFY(!runs.isEmpty());
+    tree->scrollToItem(runs.first());
+    const QRect runRow = tree->visualItemRect(runs.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(runRow.left() + 10, runRow.center().y()));
+    QCOMPARE(codePane->handler(), Handler::RaGrTypeClick);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("const HandlerRun run(Handler::RaGrTypeClick, EdBit());"));
+
+    sections->setCurrentIndex(0); // the chart, the code and the frames on the stage
+    auto *chart = part<ChartView>("chart");
+    const QList<ChartColumn> &columns = chart->layout().columns;
+    const int column = static_cast<int>(columns.size()) / 3;
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->columnRect(column).center().toPoint());
+    const Frame running = framesAt(steps->cursor().event(), columns.at(column).step).first();
+    QCOMPARE(codePane->handler(), running.handler);
+    QCOMPARE(codePane->marked().first, running.statement.first);
+
+    // An outer run in the frames: its code, at the write that set off the run
+    // inside it; the cursor stays.
+    steps->setPosition(42);
+    const int position = steps->position();
+    QTreeWidgetItem *outer = framesPane->topLevelItem(2); // RaGrBooleanClick
+    QVERIFY(outer->text(0).startsWith(QStringLiteral("#2 RaGrBooleanClick")));
+    framesPane->scrollToItem(outer);
+    const QRect outerRow = framesPane->visualItemRect(outer);
+    QTest::mouseClick(framesPane->viewport(), Qt::LeftButton, {},
+                      QPoint(outerRow.left() + 10, outerRow.center().y()));
+    QCOMPARE(codePane->handler(), Handler::RaGrBooleanClick);
+    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
+             QStringLiteral("setByHandler(*EdBit(), text);"));
+    QCOMPARE(steps->position(), position);
+}
+
+void ChainViewTest::thePanesMarkTheStepAndTheFocus_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("Adwaita dark") << adwaitaDarkPalette();
+    QTest::newRow("Breeze dark") << breezeDarkPalette();
+}
+
+// In light and dark palettes alike: monospace text in the palette's colours,
+// the marked line in the selection's colours, and a frame of the text colour
+// while a pane has the focus, none without it.
+void ChainViewTest::thePanesMarkTheStepAndTheFocus()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(roomForTheCode(view_));
+    view_->findChild<SteppingControls *>()->setPosition(42);
+    auto *code = view_->findChild<CodePane *>();
+    auto *frames = view_->findChild<FramesPane *>();
+    QVERIFY(isMonospace(code->font()));
+    QVERIFY(isMonospace(frames->font()));
+    code->setPalette(palette);
+    frames->setPalette(palette);
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    code->setFocus();
+    QTRY_VERIFY(code->hasFocus());
+    // The caret stands on the marked line.
+    const QRect line = code->cursorRect();
+    QImage shot = code->viewport()->grab().toImage();
+    const auto colourAt = [&](const QPoint &point) { return QColor(shot.pixel(point)).rgb(); };
+    QCOMPARE(colourAt({shot.width() - 8, line.center().y()}), highlight);
+    QCOMPARE(colourAt({1, shot.height() / 2}), text);
+    QCOMPARE(colourAt({shot.width() / 2, 1}), text);
+    frames->setFocus();
+    QTRY_VERIFY(!code->hasFocus());
+    shot = code->viewport()->grab().toImage();
+    QVERIFY(colourAt({1, shot.height() / 2}) != text);
+
+    // The frames: the row with the focus framed in the text colour.
+    const QRect row = frames->visualItemRect(frames->currentItem());
+    shot = frames->viewport()->grab().toImage();
+    QCOMPARE(colourAt({row.left() + 1, row.center().y()}), text);
+    QCOMPARE(colourAt({std::min(row.right(), shot.width() - 1) - 4, row.center().y()}), highlight);
 }
 
 void ChainViewTest::playWalksToTheEndAndStops()

@@ -1,9 +1,15 @@
 // The chain view's logic on its own: the placement rule as a table of screens
-// and zooms, the cause rows and the reasons of real events.
+// and zooms, the cause rows of real events, the frames and the why line of
+// their steps, and the built-in source they read.
 
+#include "driver/eventsets.h"
+#include "driver/statemap.h"
 #include "form/menue.h"
 #include "recorder/causerows.h"
 #include "recorder/chainrecorder.h"
+#include "recorder/frames.h"
+#include "recorder/moments.h"
+#include "recorder/recordmeaning.h"
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
@@ -90,8 +96,11 @@ private slots:
     void insideInDevicePixels();
     void causeRows_data();
     void causeRows();
-    void reasons_data();
-    void reasons();
+    void framesAndReasons_data();
+    void framesAndReasons();
+    void stepFortyTwoOfTickBlau();
+    void theBuiltInSourceIsTheCompiledFile();
+    void everyWriteSaysWhatItWrote();
     void payloadReadings_data();
     void payloadReadings();
 };
@@ -252,99 +261,342 @@ void ChainLogicTest::causeRows()
     QVERIFY2(text == tree, qPrintable(text));
 }
 
-void ChainLogicTest::reasons_data()
+void ChainLogicTest::framesAndReasons_data()
 {
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("line"); // the step's trace line
     QTest::addColumn<int>("occurrence");
-    QTest::addColumn<QString>("handler");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("says"); // a part of the sentence with the values
+    QTest::addColumn<QString>("statement"); // the code that made the step
+    // Innermost first: "handler | the statement it stands at | its locals",
+    // an old copy marked "(old)".
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<QStringList>("says"); // parts of the why line
 
     const QString u = QStringLiteral("UpdateViewsFromBits");
-    QTest::newRow("0101: the colour step")
+    const QString set = QStringLiteral("setByHandler(*EdBit(), s); // a cleaned character makes "
+                                       "this run us again, nested");
+    const QString call = QStringLiteral("EdBitChange | UpdateViewsFromBits(); | ");
+    const QString textSet = QStringLiteral("setByHandler(*EdBit(), text);");
+    const QString loop = QStringLiteral("for (int i = 0; i <= 3; ++i) { … }");
+
+    QTest::newRow("0101: EdBitChange writes back what it read")
         << "edit 0101"
-        << "sets RaGrType to none (-1)" << 0 << u << "0101" << 5 << 4
-        << "reads \"0101\" as 5; 5 is no colour (0–3), so Payload 4 = no colour";
-    QTest::newRow("0101: its record change") << "edit 0101"
-                                             << "ValueRecord: Kind=vkColour Payload=4" << 0 << u
-                                             << "0101" << 5 << 4 << "so Payload 4 = no colour";
+        << "sets EdBit to \"0101\", no change" << 0 << set
+        << QStringList{"EdBitChange | " + set + " | s = \"0101\""}
+        << QStringList{"EdBitChange sets EdBit to \"0101\": s is \"0101\", taken from EdBit "
+                       "(then \"0101\")",
+                       "EdBit holds \"0101\" already, so no handler runs."};
+    QTest::newRow("0101: the colour step's record change")
+        << "edit 0101"
+        << "ValueRecord: Kind=vkColour Payload=4" << 0 << "ValueRecord.Payload = 4; // no colour"
+        << QStringList{u + " | ValueRecord.Payload = 4; // no colour | v = 5",
+                       call + "s = \"0101\""}
+        << QStringList{"Kind=vkColour, Payload=4 (no colour), because v < 4 is false: v is 5, "
+                       "taken from EdBit (then \"0101\")"};
     // Decided on Payload 4 as the colour step left it, not on the text's 5.
-    QTest::newRow("0101: the Boolean step") << "edit 0101"
-                                            << "sets RaGrBoolean to True (1)" << 0 << u << "0101"
-                                            << 4 << 1 << "Payload is 4 after the colour step";
+    QTest::newRow("0101: the Boolean step")
+        << "edit 0101"
+        << "sets RaGrBoolean to True (1)" << 0 << "setByHandler(*RaGrBoolean(), 1);"
+        << QStringList{u + " | setByHandler(*RaGrBoolean(), 1); | v = 5", call + "s = \"0101\""}
+        << QStringList{"sets RaGrBoolean to True (1), because ValueRecord.Payload == 0 is false: "
+                       "ValueRecord.Payload was 4 when the if tested it"};
     QTest::newRow("0101: the Boolean's record change")
         << "edit 0101"
-        << "ValueRecord: Kind=vkBoolean Payload=1" << 0 << u << "0101" << 4 << 1
-        << "not 0, so True";
+        << "ValueRecord: Kind=vkBoolean Payload=1" << 0 << "ValueRecord.Payload = 1;"
+        << QStringList{u + " | ValueRecord.Payload = 1; | v = 5", call + "s = \"0101\""}
+        << QStringList{"Payload=1 (True), because ValueRecord.Payload == 0 is false: "
+                       "ValueRecord.Payload was 4"};
+    // The outer runs' copies of the text are old once the nested run wrote "1".
+    QTest::newRow("0101: RaGrBooleanClick writes")
+        << "edit 0101"
+        << "sets EdBit to \"1\"" << 0 << textSet
+        << QStringList{"RaGrBooleanClick | " + textSet + " | text = \"1\"",
+                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+                       call + "s = \"0101\" (old)"}
+        << QStringList{"RaGrBooleanClick sets EdBit to \"1\": text is \"1\", taken from "
+                       "RaGrBoolean (then True)."};
+    QTest::newRow("0101: the nested colour step")
+        << "edit 0101"
+        << "sets RaGrType to Gelb (1)" << 0 << "setByHandler(*RaGrType(), int(v));"
+        << QStringList{u + " | setByHandler(*RaGrType(), int(v)); | v = 1", call + "s = \"1\"",
+                       "RaGrBooleanClick | " + textSet + " | text = \"1\"",
+                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+                       call + "s = \"0101\" (old)"}
+        << QStringList{"sets RaGrType to Gelb (1), because v < 4 is true: v is 1, taken from "
+                       "EdBit (then \"1\")"};
+    QTest::newRow("0101: CkBoxGelbClick reads rot")
+        << "edit 0101"
+        << "ValueRecord: Kind=vkColourSet Payload=1" << 0 << loop
+        << QStringList{"CkBoxGelbClick (for CkBoxRot) | " + loop + " | ",
+                       u + " | setByHandler(*box, true); | v = 1, t = \"0001\", i = 0, c = '1'",
+                       call + "s = \"1\"",
+                       "RaGrBooleanClick | " + textSet + " | text = \"1\"",
+                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+                       call + "s = \"0101\" (old)"}
+        << QStringList{"CkBoxGelbClick (for CkBoxRot) has written ValueRecord: "
+                       "Kind=vkColourSet, Payload=1 ({Rot})."};
     // The nested runs have made the text "1" before the set loop copies it.
     QTest::newRow("0101: rot from the copy \"1\"")
         << "edit 0101"
-        << "sets CkBoxRot to ticked, no change" << 0 << u << "1" << 1 << 1
-        << "\"1\", read as \"0001\": the digit for Rot is 1";
+        << "sets CkBoxRot to ticked, no change" << 0 << "setByHandler(*box, true);"
+        << QStringList{u + " | setByHandler(*box, true); | v = 5 (old), t = \"0001\", i = 0, "
+                           "c = '1'",
+                       call + "s = \"0101\" (old)"}
+        << QStringList{"sets CkBoxRot to ticked, because c == '0' is false: c is '1', t is "
+                       "\"0001\", taken from EdBit (then \"1\"), i is 0",
+                       "CkBoxRot holds ticked already"};
     QTest::newRow("0101: gelb from the copy \"1\"")
         << "edit 0101"
-        << "sets CkBoxGelb to unticked, no change" << 1 << u << "1" << 0 << 0
-        << "the digit for Gelb is 0";
-    QTest::newRow("0101: the nested colour step")
-        << "edit 0101"
-        << "sets RaGrType to Gelb (1)" << 0 << u << "1" << 1 << 1
-        << "reads \"1\" as 1; 1 is a colour (0–3), so Payload 1 = Gelb";
-    QTest::newRow("0101: RaGrBooleanClick writes")
-        << "edit 0101"
-        << "sets EdBit to \"1\"" << 0 << "RaGrBooleanClick"
-        << "True" << 1 << 1 << "EdBit to \"1\"";
-    QTest::newRow("0101: CkBoxGelbClick reads rot")
-        << "edit 0101"
-        << "ValueRecord: Kind=vkColourSet Payload=1" << 0 << "CkBoxGelbClick"
-        << "rot" << 1 << 1 << "Payload 1 = {Rot}";
+        << "sets CkBoxGelb to unticked, no change" << 1 << "setByHandler(*box, false);"
+        << QStringList{u + " | setByHandler(*box, false); | v = 5 (old), t = \"0001\", i = 1, "
+                           "c = '0'",
+                       call + "s = \"0101\" (old)"}
+        << QStringList{"because c == '0' is true: c is '0'"};
+
+    const QString blau = QStringLiteral("CkBoxGelbClick (for CkBoxBlau) | ");
+    QTest::newRow("tick blau: the user's tick")
+        << "tick blau"
+        << "CkBoxGelbClick begins, EdBit \"0\"" << 0
+        << "const HandlerRun run(Handler::CkBoxGelbClick, EdBit());"
+        << QStringList{blau + "const HandlerRun run(Handler::CkBoxGelbClick, EdBit()); | "}
+        << QStringList{"The user's change of CkBoxBlau runs its handler, CkBoxGelbClick; EdBit "
+                       "holds \"0\"."};
     QTest::newRow("tick blau: CkBoxGelbClick reads blau")
         << "tick blau"
-        << "sets EdBit to \"100\"" << 0 << "CkBoxGelbClick"
-        << "blau" << 4 << 4 << "reads the four boxes: blau ticked, so Payload 4 = {Blau}";
+        << "ValueRecord: Kind=vkColourSet Payload=4" << 0 << loop
+        << QStringList{blau + loop + " | "}
+        << QStringList{"has written ValueRecord: Kind=vkColourSet, Payload=4 ({Blau})"};
+    QTest::newRow("tick blau: CkBoxGelbClick writes")
+        << "tick blau"
+        << "sets EdBit to \"100\"" << 0 << textSet
+        << QStringList{blau + textSet + " | digits = \"0010\", text = \"100\""}
+        << QStringList{"sets EdBit to \"100\": text is \"100\", taken from the set of ticked "
+                       "boxes (then blau), digits is \"0010\""};
+    QTest::newRow("tick blau: EdBitChange calls")
+        << "tick blau"
+        << "UpdateViewsFromBits begins, EdBit \"100\"" << 0
+        << "const HandlerRun run(Handler::UpdateViewsFromBits, EdBit());"
+        << QStringList{u + " | const HandlerRun run(Handler::UpdateViewsFromBits, EdBit()); | ",
+                       call + "s = \"100\"",
+                       blau + textSet + " | digits = \"0010\", text = \"100\""}
+        << QStringList{"EdBitChange calls UpdateViewsFromBits; EdBit holds \"100\"."};
     QTest::newRow("tick blau: 4 is no colour")
         << "tick blau"
-        << "sets RaGrType to none (-1)" << 0 << u << "100" << 4 << 4 << "4 is no colour (0–3)";
-    QTest::newRow("click Blau: RaGrTypeClick reads item 2")
+        << "sets RaGrType to none (-1)" << 0 << "setByHandler(*RaGrType(), -1);"
+        << QStringList{u + " | setByHandler(*RaGrType(), -1); | v = 4", call + "s = \"100\"",
+                       blau + textSet + " | digits = \"0010\", text = \"100\""}
+        << QStringList{"because v < 4 is false: v is 4"};
+    const QStringList outerRuns{
+        call + "s = \"1\"", "RaGrBooleanClick | " + textSet + " | text = \"1\"",
+        u + " | setByHandler(*RaGrBoolean(), 1); | v = 4 (old)", call + "s = \"100\" (old)"};
+    QTest::newRow("tick blau: the tick on rot sets off the shared handler")
+        << "tick blau"
+        << "CkBoxGelbClick begins, EdBit \"1\"" << 0
+        << "const HandlerRun run(Handler::CkBoxGelbClick, EdBit());"
+        << QStringList{"CkBoxGelbClick (for CkBoxRot) | const HandlerRun run(Handler::"
+                       "CkBoxGelbClick, EdBit()); | ",
+                       u + " | setByHandler(*box, true); | v = 1, t = \"0001\", i = 0, c = '1'"} +
+               outerRuns +
+               QStringList{blau + textSet + " | digits = \"0010\" (old), text = \"100\" (old)"}
+        << QStringList{"UpdateViewsFromBits has just set CkBoxRot to ticked, and a change of "
+                       "CkBoxRot runs its handler at once: CkBoxGelbClick (for CkBoxRot) starts "
+                       "inside UpdateViewsFromBits"};
+    // Step 42: the box shows "101", the loop goes on from its copy of "1".
+    QTest::newRow("tick blau: step 42, blau from the old copy")
+        << "tick blau"
+        << "sets CkBoxBlau to unticked" << 0 << "setByHandler(*box, false);"
+        << QStringList{u + " | setByHandler(*box, false); | v = 1 (old), t = \"0001\" (old), "
+                           "i = 2, c = '0'",
+                       call + "s = \"1\" (old)"} +
+               outerRuns.mid(1) +
+               QStringList{blau + textSet + " | digits = \"0010\" (old), text = \"100\" (old)"}
+        << QStringList{"UpdateViewsFromBits sets CkBoxBlau to unticked, because c == '0' is "
+                       "true: c is '0', t is \"0001\", i is 2.",
+                       "t is an old copy of EdBit, taken when that showed \"1\"; EdBit shows "
+                       "\"101\" now, but t still holds \"0001\"."};
+
+    QTest::newRow("click Blau: RaGrTypeClick writes")
         << "click Blau"
-        << "sets EdBit to \"10\"" << 0 << "RaGrTypeClick"
-        << "Blau" << 2 << 2
-        << "reads RaGrType: Blau (item 2), so Payload 2; writes it as bits: EdBit to \"10\"";
-    QTest::newRow("click True: RaGrBooleanClick reads item 1")
+        << "sets EdBit to \"10\"" << 0 << textSet
+        << QStringList{"RaGrTypeClick | " + textSet + " | text = \"10\""}
+        << QStringList{"RaGrTypeClick sets EdBit to \"10\": text is \"10\", taken from RaGrType "
+                       "(then Blau)."};
+    QTest::newRow("click True: RaGrBooleanClick writes")
         << "click True"
-        << "sets EdBit to \"1\"" << 0 << "RaGrBooleanClick"
-        << "True" << 1 << 1 << "reads RaGrBoolean: True (item 1), so Payload 1";
+        << "sets EdBit to \"1\"" << 0 << textSet
+        << QStringList{"RaGrBooleanClick | " + textSet + " | text = \"1\""}
+        << QStringList{"text is \"1\", taken from RaGrBoolean (then True)"};
     QTest::newRow("0a01: cleaned") << "edit 0a01"
-                                   << "sets EdBit to \"0001\"" << 0 << "EdBitChange"
-                                   << "0a01" << -1 << -1 << "EdBit to \"0001\"";
+                                   << "sets EdBit to \"0001\"" << 0 << set
+                                   << QStringList{"EdBitChange | " + set + " | s = \"0001\""}
+                                   << QStringList{"EdBitChange sets EdBit to \"0001\": s is "
+                                                  "\"0001\", taken from EdBit (then \"0a01\")."};
 }
 
-void ChainLogicTest::reasons()
+// The statement recorded for a step is the one that made it; the runs active
+// then stand where their nested runs began, with their locals as they were.
+void ChainLogicTest::framesAndReasons()
 {
     QFETCH(QString, event);
     QFETCH(QString, line);
     QFETCH(int, occurrence);
-    QFETCH(QString, handler);
-    QFETCH(QString, input);
-    QFETCH(int, number);
-    QFETCH(int, result);
-    QFETCH(QString, says);
+    QFETCH(QString, statement);
+    QFETCH(QStringList, frames);
+    QFETCH(QStringList, says);
     const ChainEvent recorded = record(event);
     const int step = stepOfLine(recorded, line, occurrence);
     QVERIFY2(step >= 0, qPrintable(traceText(event, recorded)));
-    const StepReason reason = stepReason(recorded, step);
-    QVERIFY(reason.inRun);
-    QCOMPARE(QString::fromLatin1(handlerName(reason.handler)), handler);
-    QCOMPARE(reason.input, input);
-    QCOMPARE(reason.number, number);
-    QCOMPARE(reason.result, result);
-    QVERIFY2(reason.sentence.contains(says), qPrintable(reason.sentence));
-    // What the step concluded is what the record or the control holds after it.
-    const ChainStep &at = recorded.steps.at(step);
-    if (at.type == ChainStep::Type::RecordChange && handler != QLatin1String("EdBitChange"))
-        QCOMPARE(int(at.state.payload), result);
+    const HandlerSource &source = HandlerSource::builtIn();
+    QCOMPARE(source.statementText(statementOfStep(recorded, step)), statement);
+
+    QStringList shown;
+    for (const Frame &frame : framesAt(recorded, step)) {
+        QStringList locals;
+        for (const FrameLocal &local : frame.locals)
+            locals << local.name + QStringLiteral(" = ") + local.value +
+                          (local.stale ? QStringLiteral(" (old)") : QString());
+        shown << frame.label + QStringLiteral(" | ") + source.statementText(frame.statement) +
+                     QStringLiteral(" | ") + locals.join(QStringLiteral(", "));
+    }
+    QCOMPARE(shown, frames);
+
+    const QString why = stepReason(recorded, step);
+    for (const QString &part : says)
+        QVERIFY2(why.contains(part), qPrintable(why));
+}
+
+// The step the lesson of the cascade turns on: step 42 of "tick blau" (of 67,
+// as the chain view counts them) is the untick of blau from the old copy,
+// while the box shows "101".
+void ChainLogicTest::stepFortyTwoOfTickBlau()
+{
+    const ChainEvent recorded = record(QStringLiteral("tick blau"));
+    const QList<Moment> moments = momentsOf(recorded);
+    QCOMPARE(moments.size(), 68); // step 0 before the event, then 67
+    const int step = moments.at(42).step;
+    QCOMPARE(traceLine(recorded.steps.at(step)).text(),
+             QStringLiteral("sets CkBoxBlau to unticked"));
+    QCOMPARE(moments.at(42).state.text, QStringLiteral("101"));
+    const FrameLocal t = framesAt(recorded, step).first().locals.at(1);
+    QCOMPARE(t.name, QStringLiteral("t"));
+    QVERIFY(t.stale);
+    QCOMPARE(t.readingThen, QStringLiteral("\"1\""));
+    QCOMPARE(t.readingNow, QStringLiteral("\"101\""));
+}
+
+// What the chain view and varianter-trace show is the file that was compiled,
+// each handler found in it by its first line.
+void ChainLogicTest::theBuiltInSourceIsTheCompiledFile()
+{
+    QFile file(QStringLiteral(HANDLER_SOURCE_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const HandlerSource &source = HandlerSource::builtIn();
+    QCOMPARE(source.text(), QString::fromUtf8(file.readAll()));
+    for (const Handler handler : allHandlers) {
+        const SourceSpan body = source.body(handler);
+        QVERIFY(!body.isEmpty());
+        QVERIFY(
+            source.line(body.first)
+                .startsWith(
+                    QStringLiteral("void TVRekord::%1(").arg(QLatin1String(handlerName(handler)))));
+        QCOMPARE(source.line(body.last), QStringLiteral("}"));
+        QCOMPARE(source.handlerAt(body.first + 2), handler);
+    }
+    QCOMPARE(source.line(source.body(Handler::UpdateViewsFromBits).first),
+             QStringLiteral("void TVRekord::UpdateViewsFromBits()"));
+}
+
+// Every single event from every reachable state: each write's why line says
+// the control and value the readings show after it, or the record's Kind and
+// Payload; its statement is a setting or a write of the record; and the
+// locals it names are the ones that decided the value written.
+void ChainLogicTest::everyWriteSaysWhatItWrote()
+{
+    const auto window = openWindow();
+    QVERIFY(window);
+    const StateMap map = exploreStates(*window, allSingleEvents());
+    QCOMPARE(map.states.size(), 35);
+    const HandlerSource &source = HandlerSource::builtIn();
+    const auto valueOf = [](const Frame &frame, const QString &name) {
+        for (const FrameLocal &local : frame.locals) {
+            if (local.name == name)
+                return local.value;
+        }
+        return QString();
+    };
+    ChainEvent recorded;
+    ChainRecorder recorder(*window, [&](const ChainEvent &event) { recorded = event; });
+    int writes = 0;
+    for (const ViewState &state : map.states) {
+        for (const UserEvent &event : allSingleEvents()) {
+            restoreState(*window, state);
+            recorder.resync();
+            recorded = {};
+            applyEvent(*window, event);
+            const QString where = event.toString() + QStringLiteral(" from ") + state.toString();
+            for (int i = 0; i < recorded.steps.size(); ++i) {
+                const ChainStep &step = recorded.steps.at(i);
+                if (!step.isWrite() && step.type != ChainStep::Type::Setting)
+                    continue;
+                const QString why = stepReason(recorded, i);
+                const SourceSpan statement = statementOfStep(recorded, i);
+                const QString at = where + QStringLiteral(", step %1: ").arg(i) + why;
+                if (step.type == ChainStep::Type::RecordChange) {
+                    QVERIFY2(why.contains(QStringLiteral("Kind=%1, Payload=%2")
+                                              .arg(kindName(step.state.kind))
+                                              .arg(step.state.payload)),
+                             qPrintable(at));
+                    bool writesRecord = false;
+                    for (int n = statement.first; n <= statement.last; ++n)
+                        writesRecord |= source.line(n).contains(QStringLiteral("ValueRecord."));
+                    QVERIFY2(writesRecord, qPrintable(at));
+                    ++writes;
+                    continue;
+                }
+                QString value;
+                const Frame frame = framesAt(recorded, i).first();
+                const bool refresh = frame.handler == Handler::UpdateViewsFromBits;
+                if (step.control == EdBitName) {
+                    value = QLatin1Char('"') + step.state.text + QLatin1Char('"');
+                    QCOMPARE(valueOf(frame, frame.handler == Handler::EdBitChange
+                                                ? QStringLiteral("s")
+                                                : QStringLiteral("text")),
+                             value);
+                } else if (step.control == RaGrTypeName) {
+                    value = QStringLiteral("%1 (%2)")
+                                .arg(colourItemName(step.state.colour))
+                                .arg(step.state.colour);
+                    QVERIFY2(refresh, qPrintable(at));
+                    const int v = valueOf(frame, QStringLiteral("v")).toInt();
+                    QCOMPARE(step.state.colour, v < 4 ? v : -1);
+                } else if (step.control == RaGrBooleanName) {
+                    value = QStringLiteral("%1 (%2)")
+                                .arg(booleanItemName(step.state.boolean))
+                                .arg(step.state.boolean);
+                } else {
+                    int ordinal = 0;
+                    while (ordinal < colourCount && colourBoxName(ordinal) != step.control)
+                        ++ordinal;
+                    QVERIFY2(ordinal < colourCount && refresh, qPrintable(at));
+                    const bool ticked = step.state.ticked & colourBit(ordinal);
+                    value = ticked ? QStringLiteral("ticked") : QStringLiteral("unticked");
+                    // c is the digit of the copy t for this box.
+                    const QString t = valueOf(frame, QStringLiteral("t"));
+                    const QString c = valueOf(frame, QStringLiteral("c"));
+                    QCOMPARE(valueOf(frame, QStringLiteral("i")), QString::number(ordinal));
+                    QCOMPARE(c, QStringLiteral("'%1'").arg(t.at(t.size() - 2 - ordinal)));
+                    QCOMPARE(c, ticked ? QStringLiteral("'1'") : QStringLiteral("'0'"));
+                }
+                QVERIFY2(why.contains(QStringLiteral("sets %1 to %2").arg(step.control, value)),
+                         qPrintable(at));
+                QVERIFY2(
+                    source.statementText(statement).startsWith(QStringLiteral("setByHandler(")),
+                    qPrintable(at));
+                ++writes;
+            }
+        }
+    }
+    QVERIFY(writes > 10000); // the walk did reach the cascades
 }
 
 void ChainLogicTest::payloadReadings_data()

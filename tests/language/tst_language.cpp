@@ -199,6 +199,16 @@ void LanguageTest::commandLineFollowsTheLocale_data()
                        "  edit TEXT       den ganzen Text in einer Änderung ersetzen, wie "
                        "Einfügen es",
                        "Optionen:"};
+    // The frames and why in German; the code and the names stay as they are.
+    QTest::newRow("varianter-trace --frames, German")
+        << trace << german << QStringList{"--frames", "tick blau"} << 0
+        << QStringList{"              setzt CkBoxBlau auf nicht angehakt",
+                       "                warum: UpdateViewsFromBits setzt CkBoxBlau auf nicht "
+                       "angehakt, weil c == '0' wahr ist: c ist '0', t ist \"0001\", i ist 2. t "
+                       "ist eine alte Kopie von EdBit, genommen, als dort \"1\" stand; jetzt "
+                       "steht dort \"101\", aber t enthält noch \"0001\".",
+                       "                #0 UpdateViewsFromBits in Zeile ",
+                       "                #5 CkBoxGelbClick (für CkBoxBlau) in Zeile "};
     QTest::newRow("varianter-trace bad script, C")
         << trace << c << QStringList{"edit 1", "click Grün"} << 2
         << QStringList{"varianter-trace: argument 2, column 7: unknown radio item 'Grün' "

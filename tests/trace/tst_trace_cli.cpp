@@ -71,6 +71,7 @@ private slots:
     void chartDrawsEveryRun();
     void chartOptionsChooseSizeMarkAndName_data();
     void chartOptionsChooseSizeMarkAndName();
+    void framesShowTheCodeAndTheRuns();
     void chartThatCannotBeWrittenLeavesTheFile_data();
     void chartThatCannotBeWrittenLeavesTheFile();
     void writingEndsOnlyAsDocumented_data();
@@ -194,6 +195,8 @@ void TraceCliTest::badInputStopsWithOneLine_data()
     bad("event after a chart's file", {"--chart", "blau.svg", "clik"})
         << "argument 3, column 1: unknown event 'clik' (expected one of: edit click tick untick "
            "toggle key reset)";
+    bad("frames with quiet", {"--frames", "--quiet", "tick blau"})
+        << "--frames goes with the trace of events, not with --quiet or --explore";
     bad("empty file name after =", {"--file="}) << "--file needs a file name, not an empty one";
     bad("empty dot file name", {"--dot", ""}) << "--dot needs a file name, not an empty one";
     bad("explore with events", {"--explore", "edit 1"})
@@ -461,6 +464,47 @@ QStringList svgTexts(const QString &fileName, QRect *viewBox)
 // The SVG of tick blau names every run of the trace on a bar of its own (and
 // each handler once more in the legend); the PNG of the same event has twice
 // its size; several events give one file each, numbered as the trace's steps.
+// --frames adds below each step of the trace the line of the handlers' source
+// that made it, why, and the active runs with their locals; the trace's own
+// lines stay as they are. At the untick of blau the run works from its old
+// copy t of the bit text, while the box shows "101".
+void TraceCliTest::framesShowTheCodeAndTheRuns()
+{
+    const TraceRun plain = runTrace({QStringLiteral("tick blau")});
+    const TraceRun framed = runTrace({QStringLiteral("--frames"), QStringLiteral("tick blau")});
+    QCOMPARE(framed.exitCode, 0);
+    const QStringList lines = framed.out.split(u'\n');
+    const QRegularExpression added(QStringLiteral("^ +(src/form/menue\\.cpp:\\d+: |why: |#\\d+ )"));
+    QStringList traceLines;
+    for (const QString &line : lines) {
+        if (!line.contains(added))
+            traceLines << line;
+    }
+    QCOMPARE(traceLines.join(u'\n'), plain.out);
+
+    const qsizetype untick =
+        lines.indexOf(QStringLiteral("              sets CkBoxBlau to unticked"));
+    QVERIFY2(untick > 0, qPrintable(framed.out));
+    const QStringList below = lines.mid(untick + 1, 8);
+    const QStringList expected{
+        "^ {16}src/form/menue\\.cpp:\\d+: setByHandler\\(\\*box, false\\);$",
+        "^ {16}why: UpdateViewsFromBits sets CkBoxBlau to unticked, because c == '0' is true: c is "
+        "'0', t is \"0001\", i is 2\\. t is an old copy of EdBit, taken when that showed \"1\"; "
+        "EdBit shows \"101\" now, but t still holds \"0001\"\\.$",
+        "^ {16}#0 UpdateViewsFromBits at line \\d+: v = 1 \\(an old copy of EdBit: \"1\" then, "
+        "\"101\" now\\); t = \"0001\" \\(an old copy of EdBit: \"1\" then, \"101\" now\\); "
+        "i = 2; c = '0'$",
+        "^ {16}#1 EdBitChange at line \\d+: s = \"1\"",
+        "^ {16}#2 RaGrBooleanClick at line \\d+: text = \"1\"$",
+        "^ {16}#3 UpdateViewsFromBits at line \\d+: v = 4 ",
+        "^ {16}#4 EdBitChange at line \\d+: s = \"100\" ",
+        "^ {16}#5 CkBoxGelbClick \\(for CkBoxBlau\\) at line \\d+: digits = \"0010\" "};
+    QCOMPARE(below.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(below.at(i).contains(QRegularExpression(expected.at(i))), qPrintable(below.at(i)));
+    QVERIFY(!lines.value(untick + 9).contains(QStringLiteral("#6")));
+}
+
 void TraceCliTest::chartDrawsEveryRun()
 {
     QTemporaryDir dir;

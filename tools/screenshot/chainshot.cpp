@@ -5,9 +5,10 @@
 // first is on and the view asks for the readings after the tick; with
 // "checked", a guess right but for blau, which it has still ticked, is marked;
 // with "present" or "present=FACTOR" the view is in Present mode (F11) at that
-// magnification, and the picture is the whole screen.
+// magnification, and the picture is the whole screen; with "code", only the
+// code and the frames at that step, in a taller window.
 //
-// Usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]]
+// Usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]|code]
 
 #include "chainview/chainview.h"
 #include "form/menue.h"
@@ -30,8 +31,9 @@ int main(int argc, char *argv[])
     const bool present = mode == "present" || mode.startsWith("present=");
     const double magnification = mode.startsWith("present=") ? mode.mid(8).toDouble() : 0;
     if (argc < 2 || argc > 3 ||
-        !(mode.isEmpty() || mode == "guessing" || mode == "checked" || present)) {
-        std::fprintf(stderr, "usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]]\n");
+        !(mode.isEmpty() || mode == "guessing" || mode == "checked" || mode == "code" || present)) {
+        std::fprintf(stderr,
+                     "usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]|code]\n");
         return 2;
     }
     VarianterApplication app(argc, argv);
@@ -66,6 +68,19 @@ int main(int argc, char *argv[])
             view.setMagnification(magnification);
     }
     QTest::qWait(300); // painted
+
+    if (mode == "code") {
+        // Room for the code and the frames: the window taller.
+        view.resize(1400, 1040);
+        QTest::qWait(100);
+        auto *group = view.findChild<QWidget *>(QStringLiteral("codeAndFrames"));
+        if (!group || !group->grab().save(QString::fromLocal8Bit(argv[1]))) {
+            std::fprintf(stderr, "chainshot: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        std::printf("wrote %s\n", argv[1]);
+        return 0;
+    }
 
     const QRect area =
         present ? view.screen()->geometry()

@@ -244,6 +244,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
 
     RunOptions runOptions;
     runOptions.quiet = options.quiet;
+    runOptions.frames = options.frames;
     runOptions.palette.on = colourWanted();
     if (!options.chartFile.isEmpty()) {
         const auto events = std::count_if(steps.begin(), steps.end(), [](const PlannedStep &step) {

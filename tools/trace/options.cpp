@@ -83,8 +83,9 @@ Options parseOptions(const QStringList &arguments)
     const QCommandLineOption chart(QStringLiteral("chart"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("SIZE"));
     const QCommandLineOption mark(QStringLiteral("mark"), QString(), QStringLiteral("STEP"));
-    const QList<QCommandLineOption> all{help, version, quiet, predict, explore,
-                                        dot,  file,    chart, size,    mark};
+    const QCommandLineOption frames(QStringLiteral("frames"));
+    const QList<QCommandLineOption> all{help, version, quiet, predict, explore, dot,
+                                        file, chart,   size,  mark,    frames};
     parser.addOptions(all);
     QStringList valued;
     for (const QCommandLineOption &option : all) {
@@ -110,6 +111,7 @@ Options parseOptions(const QStringList &arguments)
     options.quiet = parser.isSet(quiet);
     options.predict = parser.isSet(predict);
     options.explore = parser.isSet(explore) || parser.isSet(dot);
+    options.frames = parser.isSet(frames);
     options.dotFile = parser.value(dot);
     options.scriptFile = parser.value(file);
     options.chartFile = parser.value(chart);
@@ -143,6 +145,9 @@ Options parseOptions(const QStringList &arguments)
     else if (parser.isSet(mark) && !markedStep(parser.value(mark)))
         options.error = Words::tr("--mark needs a step: a whole number from 0, or end; not '%1'")
                             .arg(printableText(parser.value(mark)));
+    else if (options.frames && (options.explore || options.quiet))
+        options.error = Words::tr("--frames goes with the trace of events, not with --quiet or "
+                                  "--explore");
     else if (options.explore && options.predict)
         options.error = Words::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
@@ -163,6 +168,7 @@ QString usageText()
         "       varianter-trace [--quiet] < SCRIPT\n"
         "       varianter-trace --chart FILE [--size slide|shown] [--mark STEP]\n"
         "                       [--quiet] [--predict] EVENT...\n"
+        "       varianter-trace --frames [--predict] EVENT...\n"
         "       varianter-trace --explore [--quiet] [--dot FILE]\n"
         "\n"
         "Runs user events on the real varianter Record window, offscreen, and prints\n"
@@ -211,6 +217,12 @@ QString usageText()
         "  --mark STEP     with --chart: mark a step of each event as the chain view\n"
         "                  counts them (\"Step 3 of 31\"; 0 is before the event), or\n"
         "                  end; a step past an event's last marks its end\n"
+        "  --frames        below each step: the line of the handlers' source that made\n"
+        "                  it (src/form/menue.cpp), why it did what it did, and the\n"
+        "                  handler runs active then, innermost first (#0), each with\n"
+        "                  the line it stands at and its local variables; a local\n"
+        "                  copied from a reading that has changed since is marked as\n"
+        "                  an old copy\n"
         "  -f, --file SCRIPT\n"
         "                  read the events from SCRIPT (\"-\": standard input)\n"
         "  --explore       walk every state reachable from the start state under all\n"
@@ -231,6 +243,7 @@ QString usageText()
         "  printf 'edit 11\\nuntick rot\\nreset\\nclick True\\n' | varianter-trace --quiet\n"
         "  echo 1 | varianter-trace --predict 'edit 0101'\n"
         "  varianter-trace --chart blau.png --size slide --mark end 'tick blau'\n"
+        "  varianter-trace --frames 'tick blau'\n"
         "  varianter-trace --explore --quiet --dot states.dot\n"
         "  varianter-trace --dot - | dot -Tpng -o states.png\n"
         "\n"

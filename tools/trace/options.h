@@ -14,9 +14,10 @@ struct Options {
     bool quiet = false;
     bool predict = false;
     bool explore = false;
-    QString dotFile;    // write the state map here (implies explore)
-    QString scriptFile; // read the script from here ("-": standard input)
-    QString chartFile;  // draw the chart of each event into this SVG or PNG file
+    bool frames = false; // each step's statement, why, and the frames of the runs
+    QString dotFile;     // write the state map here (implies explore)
+    QString scriptFile;  // read the script from here ("-": standard input)
+    QString chartFile;   // draw the chart of each event into this SVG or PNG file
     ChartSize chartSize = ChartSize::Shown;
     // The step of each event to mark, as the chain view counts them (0 before
     // the event); a step past an event's last marks its end, as chartMarkEnd does.

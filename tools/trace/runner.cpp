@@ -91,7 +91,7 @@ void ScriptRunner::runStep(const PlannedStep &planned)
         if (options_.quiet)
             printEndState();
         else
-            printTrace(event, out_, options_.palette);
+            printTrace(event, out_, options_.palette, options_.frames);
         if (options_.onEvent)
             options_.onEvent(number, heading, event);
     } else {

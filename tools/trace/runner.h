@@ -20,7 +20,8 @@ struct PlannedStep {
 };
 
 struct RunOptions {
-    bool quiet = false; // the end state of each step, nothing else
+    bool quiet = false;  // the end state of each step, nothing else
+    bool frames = false; // below each step its statement, why, and the runs' frames
     Palette palette;
     // Called with each event's chain once it is printed: heading "2. tick blau".
     std::function<void(int number, const QString &heading, const ChainEvent &event)> onEvent;

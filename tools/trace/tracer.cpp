@@ -1,9 +1,17 @@
 #include "trace/tracer.h"
 
+#include "recorder/frames.h"
+#include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
+
+#include <QCoreApplication>
 
 namespace
 {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Tracer)
+};
 
 QString styled(const TraceLine &line, const Palette &palette)
 {
@@ -25,10 +33,36 @@ QString styled(const TraceLine &line, const Palette &palette)
     return line.text();
 }
 
+// The step's statement, why, and the frames, a level deeper than its line.
+void printFrames(const ChainEvent &event, int step, const QString &indentation, QTextStream &out,
+                 const Palette &palette)
+{
+    const QString deeper = indentation + QStringLiteral("  ");
+    const HandlerSource &source = HandlerSource::builtIn();
+    const SourceSpan statement = statementOfStep(event, step);
+    if (!statement.isEmpty())
+        out << deeper
+            << palette.faint(QStringLiteral("%1:%2: %3")
+                                 .arg(HandlerSource::fileName())
+                                 .arg(statement.first)
+                                 .arg(source.statementText(statement)))
+            << '\n';
+    if (const QString why = stepReason(event, step); !why.isEmpty())
+        out << deeper << Words::tr("why: %1").arg(why) << '\n';
+    const QList<Frame> frames = framesAt(event, step);
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        out << deeper << QStringLiteral("#%1 ").arg(i) << frameText(frames.at(i)) << '\n';
+}
+
 } // namespace
 
-void printTrace(const ChainEvent &event, QTextStream &out, const Palette &palette)
+void printTrace(const ChainEvent &event, QTextStream &out, const Palette &palette, bool frames)
 {
-    for (const TraceLine &line : traceLines(event))
+    const QList<TraceLine> lines = traceLines(event);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TraceLine &line = lines.at(i);
         out << line.indentation() << styled(line, palette) << '\n';
+        if (frames && i < event.steps.size())
+            printFrames(event, static_cast<int>(i), line.indentation(), out, palette);
+    }
 }

@@ -1,0 +1,201 @@
+#include "chainview/codepane.h"
+
+#include "chainview/codestyle.h"
+#include "chainview/stepcursor.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace
+{
+
+// Blanks before each line's number, where the mark of the step is drawn.
+constexpr int markColumns = 2;
+
+// Lines shown at the least: the marked statement with what comes before and after.
+constexpr int leastLines = 4;
+
+} // namespace
+
+CodePane::CodePane(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    // Read with the arrow keys, as a screen reader's user does; Tab moves on.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setAccessibleName(tr("Code"));
+    setObjectName(QStringLiteral("code"));
+    setFont(codeFont(font()));
+    showNothing();
+}
+
+void CodePane::follow(const StepCursor &cursor)
+{
+    connect(&cursor, &StepCursor::moved, this, [this, &cursor] {
+        const QList<Frame> frames = framesAt(cursor.event(), cursor.step());
+        if (frames.isEmpty())
+            showNothing();
+        else
+            showFrame(frames.first());
+    });
+}
+
+void CodePane::showNothing()
+{
+    handler_.reset();
+    lineOfBlock_.clear();
+    setPlainText(tr("No handler runs at this step."));
+    mark({});
+}
+
+void CodePane::showFrame(const Frame &frame)
+{
+    showHandler(frame.handler);
+    mark(frame.statement);
+}
+
+void CodePane::showHandler(Handler handler)
+{
+    if (handler_ == handler)
+        return;
+    handler_ = handler;
+    const HandlerSource &source = HandlerSource::builtIn();
+    const SourceSpan body = source.body(handler);
+    QStringList lines;
+    lineOfBlock_ = {0};
+    int hidden = 0;
+    const int width = static_cast<int>(QString::number(body.last).size());
+    for (int n = body.first; n <= body.last && !body.isEmpty(); ++n) {
+        if (source.onlyForRecorder(n)) {
+            ++hidden;
+            continue;
+        }
+        lines << QString(markColumns, u' ') + QStringLiteral("%1  ").arg(n, width) + source.line(n);
+        lineOfBlock_ << n;
+    }
+    const QString where =
+        tr("// %1, lines %2–%3").arg(HandlerSource::fileName()).arg(body.first).arg(body.last);
+    const QString heading =
+        hidden == 0 ? where
+        : hidden == 1
+            ? tr("%1; one line that only tells the chain view what happens is left out").arg(where)
+            : tr("%1; %2 lines that only tell the chain view what happens are left out")
+                  .arg(where)
+                  .arg(hidden);
+    setPlainText(heading + u'\n' + lines.join(u'\n'));
+}
+
+void CodePane::mark(const SourceSpan &span)
+{
+    marked_ = span;
+    QList<QTextEdit::ExtraSelection> selections;
+    QTextBlock first;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int line = lineOfBlock_.value(block.blockNumber());
+        if (!span.contains(line))
+            continue;
+        if (!first.isValid())
+            first = block;
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(palette().color(QPalette::Highlight));
+        selection.format.setForeground(palette().color(QPalette::HighlightedText));
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = QTextCursor(block);
+        selections << selection;
+    }
+    setExtraSelections(selections);
+    firstMarked_ = first.isValid() ? first.blockNumber() : 0;
+    if (hasFocus()) {
+        placeCaret();
+    } else {
+        // Scrolled by lines, as the pane's scroll bar counts: the marked one
+        // in the middle. Cheaper than moving the caret, which lays out the text.
+        const int shown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+        verticalScrollBar()->setValue(std::max(0, firstMarked_ - shown / 2));
+    }
+    viewport()->update();
+    announce();
+}
+
+void CodePane::placeCaret()
+{
+    // The caret on the marked line, where a screen reader goes on reading.
+    setTextCursor(QTextCursor(document()->findBlockByNumber(firstMarked_)));
+    centerCursor();
+}
+
+QSize CodePane::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {QPlainTextEdit::minimumSizeHint().width(),
+            leastLines * fontMetrics().lineSpacing() + frame +
+                horizontalScrollBar()->sizeHint().height() +
+                static_cast<int>(2 * document()->documentMargin())};
+}
+
+QString CodePane::markedText() const
+{
+    if (marked_.isEmpty())
+        return toPlainText();
+    return tr("Line %1: %2")
+        .arg(marked_.first)
+        .arg(HandlerSource::builtIn().statementText(marked_));
+}
+
+void CodePane::announce()
+{
+    describeStep(*this, markedText());
+}
+
+void CodePane::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A triangle before the first marked line: the mark is not colour alone.
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (!marked_.contains(lineOfBlock_.value(block.blockNumber())))
+            continue;
+        const QRectF line = blockBoundingGeometry(block).translated(contentOffset());
+        const qreal size = fontMetrics().height() * 0.3;
+        const QPointF middle(fontMetrics().horizontalAdvance(u' ') * markColumns * 0.5 + 1,
+                             line.center().y());
+        QPainterPath triangle;
+        triangle.moveTo(middle + QPointF(-size * 0.6, -size));
+        triangle.lineTo(middle + QPointF(size * 0.9, 0));
+        triangle.lineTo(middle + QPointF(-size * 0.6, size));
+        triangle.closeSubpath();
+        painter.fillPath(triangle, palette().color(QPalette::HighlightedText));
+        break;
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void CodePane::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        mark(marked_); // the marked lines in the new palette's colours
+}
+
+void CodePane::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    placeCaret();
+    viewport()->update(); // the focus mark
+}
+
+void CodePane::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+}

@@ -1,0 +1,58 @@
+// The handler that runs at the step shown, in the program's own source (the
+// built-in src/form/menue.cpp), with the statement that made the step marked.
+// It follows the step cursor; a run picked in the frames shows that run's
+// handler at the statement it stands at. Each line carries its number in the
+// file; the hooks that only feed the recorder are left out, and the pane's
+// first line says how many. Monospace, marked in the palette's selection
+// colours, framed in the text colour while it has the focus; a screen reader
+// hears the marked line whenever the step changes.
+#pragma once
+
+#include "recorder/frames.h"
+
+#include <QPlainTextEdit>
+#include <optional>
+
+class StepCursor;
+
+class CodePane : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CodePane(QWidget *parent = nullptr);
+
+    // Shows the innermost run at the cursor's step from now on.
+    void follow(const StepCursor &cursor);
+
+    // The frame's handler with the statement it stands at marked.
+    void showFrame(const Frame &frame);
+    // No handler: before the event, or nothing chosen.
+    void showNothing();
+
+    // The handler shown, and the lines of the file marked.
+    std::optional<Handler> handler() const { return handler_; }
+    SourceSpan marked() const { return marked_; }
+    // "Line 212: setByHandler(*box, false);", as a screen reader is told.
+    QString markedText() const;
+
+    // Room for a few lines around the marked one, even where the window scrolls.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void showHandler(Handler handler);
+    void mark(const SourceSpan &span);
+    void placeCaret();
+    void announce();
+
+    std::optional<Handler> handler_;
+    SourceSpan marked_;
+    int firstMarked_ = 0;    // the first marked line's block
+    QList<int> lineOfBlock_; // the file's line number of each line shown
+};

@@ -1,0 +1,46 @@
+// The runs active at the step shown, innermost first, as a debugger's call
+// stack: each run's handler (the box a shared handler answers), the line of
+// the source it stands at, and below it its local variables as they are at
+// that step. A local that is an old copy of a reading which has changed since
+// is marked in words and in bold. It follows the step cursor; picking a run
+// asks for its code. Monospace; a screen reader hears the innermost run
+// whenever the step changes.
+#pragma once
+
+#include "recorder/frames.h"
+
+#include <QTreeWidget>
+
+class StepCursor;
+
+class FramesPane : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FramesPane(QWidget *parent = nullptr);
+
+    // Shows the runs active at the cursor's step from now on.
+    void follow(const StepCursor &cursor);
+    void setFrames(const QList<Frame> &frames);
+
+    const QList<Frame> &frames() const { return frames_; }
+    // The innermost run in a line, as a screen reader is told.
+    QString innermostText() const;
+
+    // Room for the innermost run and its locals, even where the window scrolls.
+    QSize minimumSizeHint() const override;
+
+    // The role that tells an old copy's row.
+    static constexpr int staleRole = Qt::UserRole + 1;
+
+signals:
+    // The user picked this run, or a local of it.
+    void frameChosen(const Frame &frame);
+
+private:
+    void announce();
+    QFont boldFont() const;
+
+    QList<Frame> frames_;
+};
