@@ -219,8 +219,10 @@ QWidget *ChainView::buildStage()
     why_ = new WrappedLabel(steppingSide);
     why_->setObjectName(QStringLiteral("why"));
     // The same height whatever the step says, so nothing around it moves:
-    // four lines, or two where the room is short.
+    // four lines, or two where the room is short, and all the room the
+    // stepping leaves where there is more.
     why_->setFixedLineCount(4, 2);
+    why_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     // Reachable from the keyboard, so a screen reader can read it again.
     why_->setFocusPolicy(Qt::TabFocus);
     steps_->placeBesideCaption(why_);

@@ -212,7 +212,10 @@ bool SteppingControls::eventFilter(QObject *watched, QEvent *event)
 void SteppingControls::placeBesideCaption(QWidget *line)
 {
     line_ = line;
-    static_cast<QBoxLayout *>(textColumn_->layout())->insertWidget(1, line);
+    // The line takes the room below the caption that the readings leave.
+    auto *text = static_cast<QBoxLayout *>(textColumn_->layout());
+    text->insertWidget(1, line, 1);
+    text->setStretch(text->count() - 1, 0);
     setTabOrder(caption_, line);
     setTabOrder(line, back_);
 }

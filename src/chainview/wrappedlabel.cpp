@@ -85,7 +85,7 @@ bool WrappedLabel::isCut() const
 int WrappedLabel::shownLineCount() const
 {
     const int below = contentsRect().height() - fontMetrics().height();
-    return std::clamp(1 + below / fontMetrics().lineSpacing(), 1, fixedLines_);
+    return std::max(1, 1 + below / fontMetrics().lineSpacing());
 }
 
 int WrappedLabel::linesHigh(int lines) const

@@ -11,9 +11,9 @@
 // Where it takes the focus (a screen reader's way back to it), it draws a frame
 // of its text colour while it has it.
 // With a fixed count of lines its height never changes with the text at all:
-// it is as many lines high as the room gives it, between the least and the
-// most asked for, and a text that needs more lines ends the last one with "…"
-// and is shown whole as its tool tip.
+// it is as many lines high as the room gives it, at least the least asked
+// for and, where its size policy does not let it grow, at most the most; a text that needs more
+// lines ends the last one with "…" and is shown whole as its tool tip.
 #pragma once
 
 #include <QFrame>
