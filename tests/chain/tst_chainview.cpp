@@ -1585,10 +1585,7 @@ void ChainViewTest::aPickedRunShowsItsCode()
 
 void ChainViewTest::thePanesMarkTheStepAndTheFocus_data()
 {
-    QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("Adwaita dark") << adwaitaDarkPalette();
-    QTest::newRow("Breeze dark") << breezeDarkPalette();
+    theFocusedRowIsMarked_data();
 }
 
 // In light and dark palettes alike: monospace text in the palette's colours,
