@@ -12,6 +12,8 @@
 
 #include "chainview/chainview.h"
 #include "chainview/chartview.h"
+#include "chainview/codepane.h"
+#include "chainview/framespane.h"
 #include "chainview/guesscover.h"
 #include "chainview/guessfirst.h"
 #include "chainview/readingsdrawing.h"
@@ -211,6 +213,20 @@ void checkStage(Findings &findings, TVRekord &window, ChainView &view, double ma
     findings.check(bars.isEmpty(),
                    QStringLiteral("the stage scrolls: scroll bars at %1").arg(bars.join(u' ')));
 
+    // Below the stage the code and the frames, whole where they are shown;
+    // on a large screen at zoom 1 there is room for them.
+    auto *code = view.findChild<CodePane *>();
+    auto *frames = view.findChild<FramesPane *>();
+    const bool codeShown = code->isVisible();
+    if (codeShown) {
+        for (QWidget *pane : {static_cast<QWidget *>(code), static_cast<QWidget *>(frames)}) {
+            checkInside(findings, pane, &view);
+            checkUncut(findings, pane);
+        }
+    }
+    if (magnification <= 0 && view.devicePixelRatio() == 1 && available.height() >= 1000)
+        findings.check(codeShown, QStringLiteral("the code and the frames are folded away"));
+
     // Large enough for the back of the room from zoom 2 on.
     const double zoom = view.devicePixelRatio();
     const double cap = QFontMetricsF(steps->font()).capHeight() * zoom;
@@ -218,13 +234,13 @@ void checkStage(Findings &findings, TVRekord &window, ChainView &view, double ma
         findings.check(cap >= 16, QStringLiteral("the cap height is %1 px").arg(cap));
     if (!report)
         return;
-    std::printf("# screen %s: view %s, stage %s, cap height %.1f px\n",
+    std::printf("# screen %s: view %s, stage %s, cap height %.1f px, code and frames %s\n",
                 qPrintable(rectText(view.screen()->geometry())),
                 qPrintable(rectText(view.frameGeometry())),
                 stage->arrangement() == Stage::Arrangement::ChartBeside  ? "chart beside"
                 : stage->arrangement() == Stage::Arrangement::ChartAbove ? "chart above"
                                                                          : "chart above, narrow",
-                cap);
+                cap, codeShown ? "shown" : "folded away");
 }
 
 // The share of pixels two pictures of one size have alike.
