@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Words {
+struct StepReasonWords {
     Q_DECLARE_TR_FUNCTIONS(StepReason)
 };
 
@@ -76,13 +76,15 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
         reason.input = entry;
         reason.number = v;
         reason.result = v < 4 ? v : 4;
-        reason.sentence =
-            v < 4 ? Words::tr("reads \"%1\" as %2; %2 is a colour (0–3), so Payload %2 = %3 "
-                              "and RaGrType to %3")
-                        .arg(escapedText(entry), QString::number(v), colourItemName(v))
-                  : Words::tr("reads \"%1\" as %2; %2 is no colour (0–3), so Payload 4 = no "
-                              "colour and RaGrType to none")
-                        .arg(escapedText(entry), QString::number(v));
+        reason.sentence = v < 4
+                              ? StepReasonWords::tr(
+                                    "reads \"%1\" as %2; %2 is a colour (0–3), so Payload %2 = %3 "
+                                    "and RaGrType to %3")
+                                    .arg(escapedText(entry), QString::number(v), colourItemName(v))
+                              : StepReasonWords::tr(
+                                    "reads \"%1\" as %2; %2 is no colour (0–3), so Payload 4 = no "
+                                    "colour and RaGrType to none")
+                                    .arg(escapedText(entry), QString::number(v));
         return reason;
     }
     if (isRecord(at, vkBoolean) || isSetting(at, QLatin1StringView("RaGrBoolean"))) {
@@ -96,12 +98,13 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
         reason.number = payload;
         reason.result = payload != 0 ? 1 : 0;
         reason.sentence =
-            payload == 0
-                ? Words::tr("Payload is 0 after the colour step and the runs it set off, so "
-                            "False: Payload 0 and RaGrBoolean to False")
-                : Words::tr("Payload is %1 after the colour step and the runs it set off, not "
-                            "0, so True: Payload 1 and RaGrBoolean to True")
-                      .arg(payload);
+            payload == 0 ? StepReasonWords::tr(
+                               "Payload is 0 after the colour step and the runs it set off, so "
+                               "False: Payload 0 and RaGrBoolean to False")
+                         : StepReasonWords::tr(
+                               "Payload is %1 after the colour step and the runs it set off, not "
+                               "0, so True: Payload 1 and RaGrBoolean to True")
+                               .arg(payload);
         return reason;
     }
     if (!isRecord(at, vkColourSet) && !isBox(at))
@@ -123,10 +126,11 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
         reason.result = at.state.payload;
         reason.sentence =
             at.state.payload == 0
-                ? Words::tr("the boxes are set from \"%1\", read as \"%2\", starting from the "
-                            "empty set: Payload 0")
+                ? StepReasonWords::tr(
+                      "the boxes are set from \"%1\", read as \"%2\", starting from the "
+                      "empty set: Payload 0")
                       .arg(escapedText(reason.input), escapedText(copy))
-                : Words::tr("the ticked boxes so far give Payload %1 = %2")
+                : StepReasonWords::tr("the ticked boxes so far give Payload %1 = %2")
                       .arg(at.state.payload)
                       .arg(payloadMeaning(vkColourSet, at.state.payload));
         return reason;
@@ -139,11 +143,12 @@ StepReason updateViewsFromBits(const ChainEvent &event, int begin, int step, Ste
     reason.result = at.value;
     reason.sentence =
         digit == u'0'
-            ? Words::tr("\"%1\", read as \"%2\": the digit for %3 is 0, so %4 unticked")
+            ? StepReasonWords::tr("\"%1\", read as \"%2\": the digit for %3 is 0, so %4 unticked")
                   .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
                        at.control)
-            : Words::tr("\"%1\", read as \"%2\": the digit for %3 is %4, so %5 ticked and %3 "
-                        "added to Payload")
+            : StepReasonWords::tr(
+                  "\"%1\", read as \"%2\": the digit for %3 is %4, so %5 ticked and %3 "
+                  "added to Payload")
                   .arg(escapedText(reason.input), escapedText(copy), colourItemName(ordinal),
                        escapedText(QString(digit)), at.control);
     return reason;
@@ -166,10 +171,11 @@ StepReason stepReason(const ChainEvent &event, int step)
     const QString name = QString::fromLatin1(handlerName(run.handler));
     if (at.type == ChainStep::Type::RunBegins || at.type == ChainStep::Type::RunEnds) {
         reason.input = at.text;
-        reason.sentence =
-            at.type == ChainStep::Type::RunBegins
-                ? Words::tr("%1 starts; EdBit holds \"%2\"").arg(name, escapedText(at.text))
-                : Words::tr("%1 ends; EdBit holds \"%2\"").arg(name, escapedText(at.text));
+        reason.sentence = at.type == ChainStep::Type::RunBegins
+                              ? StepReasonWords::tr("%1 starts; EdBit holds \"%2\"")
+                                    .arg(name, escapedText(at.text))
+                              : StepReasonWords::tr("%1 ends; EdBit holds \"%2\"")
+                                    .arg(name, escapedText(at.text));
         return reason;
     }
 
@@ -180,10 +186,11 @@ StepReason stepReason(const ChainEvent &event, int step)
         if (at.type == ChainStep::Type::Setting) {
             reason.sentence =
                 at.text == run.text
-                    ? Words::tr("reads \"%1\": only 0 and 1, so EdBit keeps \"%1\"")
+                    ? StepReasonWords::tr("reads \"%1\": only 0 and 1, so EdBit keeps \"%1\"")
                           .arg(escapedText(run.text))
-                    : Words::tr("reads \"%1\": each character but 0 and 1 becomes 0, so EdBit "
-                                "to \"%2\"")
+                    : StepReasonWords::tr(
+                          "reads \"%1\": each character but 0 and 1 becomes 0, so EdBit "
+                          "to \"%2\"")
                           .arg(escapedText(run.text), escapedText(at.text));
         }
         return reason;
@@ -195,12 +202,13 @@ StepReason stepReason(const ChainEvent &event, int step)
         reason.input = booleanItemName(item);
         reason.number = item;
         reason.result = item != 0 ? 1 : 0;
-        reason.sentence = Words::tr("reads RaGrBoolean: %1 (item %2), so Payload %3; writes "
-                                    "%2 as bits: EdBit to \"%4\"")
-                              .arg(reason.input)
-                              .arg(item)
-                              .arg(reason.result)
-                              .arg(bitText(static_cast<std::uint8_t>(item)));
+        reason.sentence =
+            StepReasonWords::tr("reads RaGrBoolean: %1 (item %2), so Payload %3; writes "
+                                "%2 as bits: EdBit to \"%4\"")
+                .arg(reason.input)
+                .arg(item)
+                .arg(reason.result)
+                .arg(bitText(static_cast<std::uint8_t>(item)));
         break;
     }
     case Handler::RaGrTypeClick: {
@@ -209,12 +217,13 @@ StepReason stepReason(const ChainEvent &event, int step)
         reason.input = colourItemName(item);
         reason.number = item;
         reason.result = payload;
-        reason.sentence = Words::tr("reads RaGrType: %1 (item %2), so Payload %3; writes it as "
-                                    "bits: EdBit to \"%4\"")
-                              .arg(reason.input)
-                              .arg(item)
-                              .arg(payload)
-                              .arg(bitText(payload));
+        reason.sentence =
+            StepReasonWords::tr("reads RaGrType: %1 (item %2), so Payload %3; writes it as "
+                                "bits: EdBit to \"%4\"")
+                .arg(reason.input)
+                .arg(item)
+                .arg(payload)
+                .arg(bitText(payload));
         break;
     }
     case Handler::CkBoxGelbClick: {
@@ -223,15 +232,16 @@ StepReason stepReason(const ChainEvent &event, int step)
         reason.number = ticked;
         reason.result = ticked;
         reason.sentence =
-            ticked == 0
-                ? Words::tr("reads the four boxes: none ticked, so Payload 0 = the empty set; "
-                            "writes it as bits: EdBit to \"0\"")
-                : Words::tr("reads the four boxes: %1 ticked, so Payload %2 = %3; writes it "
-                            "as bits, rot last: EdBit to \"%4\"")
-                      .arg(reason.input)
-                      .arg(ticked)
-                      .arg(payloadMeaning(vkColourSet, ticked))
-                      .arg(bitText(ticked));
+            ticked == 0 ? StepReasonWords::tr(
+                              "reads the four boxes: none ticked, so Payload 0 = the empty set; "
+                              "writes it as bits: EdBit to \"0\"")
+                        : StepReasonWords::tr(
+                              "reads the four boxes: %1 ticked, so Payload %2 = %3; writes it "
+                              "as bits, rot last: EdBit to \"%4\"")
+                              .arg(reason.input)
+                              .arg(ticked)
+                              .arg(payloadMeaning(vkColourSet, ticked))
+                              .arg(bitText(ticked));
         break;
     }
     }
