@@ -3,10 +3,11 @@
 #   make test   installs what is missing, builds and runs every test
 #   make test-asan, make bench, make soak   the same under sanitizers, the
 #               benchmarks, a long random session
+#   make fresh-times   how long a fresh clone takes to build and test here
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps program-deps configure build run test clean format test-asan bench soak
+.PHONY: all deps program-deps configure build run test clean format test-asan bench soak fresh-times
 
 all: build
 
@@ -57,6 +58,11 @@ soak: deps
 	cmake --preset soak
 	cmake --build --preset soak
 	ctest --preset soak
+
+# The committed tree cloned into a temporary folder and built without ccache:
+# configure, the program, everything, the test run (docs/performance.md).
+fresh-times: deps
+	tools/fresh-clone-times.sh
 
 format:
 	clang-format -i $$(find src tools tests bench -name '*.cpp' -o -name '*.h')

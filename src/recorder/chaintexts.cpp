@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Words {
+struct ChainTextsWords {
     Q_DECLARE_TR_FUNCTIONS(ChainTexts)
 };
 
@@ -41,7 +41,8 @@ QString bitTextPath(const ChainEvent &event)
 {
     QStringList texts{quoted(event.before.text)};
     if (!event.steps.isEmpty() && event.steps.first().state.text != event.before.text)
-        texts << Words::tr("%1 from the user").arg(quoted(event.steps.first().state.text));
+        texts
+            << ChainTextsWords::tr("%1 from the user").arg(quoted(event.steps.first().state.text));
     QStack<int> openRuns;
     for (int i = 0; i < event.steps.size(); ++i) {
         const ChainStep &step = event.steps.at(i);
@@ -53,7 +54,8 @@ QString bitTextPath(const ChainEvent &event)
         } else if (step.type == ChainStep::Type::Setting &&
                    step.controlType == ChainStep::Control::Edit && !step.unchanged &&
                    !openRuns.isEmpty()) {
-            texts << Words::tr("%1 by %2").arg(quoted(step.text), runLabel(event, openRuns.top()));
+            texts << ChainTextsWords::tr("%1 by %2")
+                         .arg(quoted(step.text), runLabel(event, openRuns.top()));
         }
     }
     return texts.join(QStringLiteral(" → "));
@@ -66,7 +68,7 @@ QString runLabel(const ChainEvent &event, int begins)
     if (step.handler != Handler::CkBoxGelbClick)
         return name;
     const QString box = boxOfRun(event, begins);
-    return box.isEmpty() ? name : Words::tr("%1 (for %2)").arg(name, box);
+    return box.isEmpty() ? name : ChainTextsWords::tr("%1 (for %2)").arg(name, box);
 }
 
 QString totalsText(const RunTotals &totals)
@@ -74,16 +76,16 @@ QString totalsText(const RunTotals &totals)
     QStringList byHandler;
     for (const Handler h : allHandlers)
         byHandler << QStringLiteral("%1 %2").arg(QLatin1String(handlerName(h))).arg(totals.runs(h));
-    return Words::tr("Handler runs: %1 in all (at most %2 per event): %3")
+    return ChainTextsWords::tr("Handler runs: %1 in all (at most %2 per event): %3")
                .arg(totals.totalRuns())
                .arg(boundRunsPerEvent)
                .arg(byHandler.join(QStringLiteral(", "))) +
            u'\n' +
-           Words::tr("Deepest nesting: %1 runs active at once (at most %2)")
+           ChainTextsWords::tr("Deepest nesting: %1 runs active at once (at most %2)")
                .arg(totals.maxActive())
                .arg(boundActiveRuns) +
            u'\n' +
-           Words::tr("EdBitChange runs active at once: %1 (at most %2)")
+           ChainTextsWords::tr("EdBitChange runs active at once: %1 (at most %2)")
                .arg(totals.maxActiveChanges())
                .arg(boundActiveChanges);
 }

@@ -9,7 +9,7 @@
 namespace
 {
 
-struct Words {
+struct RecordMeaningWords {
     Q_DECLARE_TR_FUNCTIONS(RecordMeaning)
 };
 
@@ -19,15 +19,15 @@ QString kindGloss(std::uint8_t kind)
 {
     switch (kind) {
     case vkBits:
-        return Words::tr("written last as a plain byte, read from the bit text");
+        return RecordMeaningWords::tr("written last as a plain byte, read from the bit text");
     case vkBoolean:
-        return Words::tr("written last through the Boolean reading");
+        return RecordMeaningWords::tr("written last through the Boolean reading");
     case vkColour:
-        return Words::tr("written last through the enumeration");
+        return RecordMeaningWords::tr("written last through the enumeration");
     case vkColourSet:
-        return Words::tr("written last through the set of colours");
+        return RecordMeaningWords::tr("written last through the set of colours");
     default:
-        return Words::tr("no Kind the program writes");
+        return RecordMeaningWords::tr("no Kind the program writes");
     }
 }
 
@@ -41,16 +41,17 @@ QString payloadMeaning(std::uint8_t kind, std::uint8_t payload)
 {
     switch (kind) {
     case vkBits:
-        return Words::tr("the byte %1").arg(payload);
+        return RecordMeaningWords::tr("the byte %1").arg(payload);
     case vkBoolean:
         return payload != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case vkColour:
         if (payload < ColourNames.size())
             return colourItemName(payload);
-        return payload == ColourNames.size() ? Words::tr("no colour") : Words::tr("not a colour");
+        return payload == ColourNames.size() ? RecordMeaningWords::tr("no colour")
+                                             : RecordMeaningWords::tr("not a colour");
     case vkColourSet: {
         if (payload == 0)
-            return Words::tr("the empty set");
+            return RecordMeaningWords::tr("the empty set");
         QStringList members;
         for (int i = 0; i < 8; ++i) {
             if (payload & (1u << i))

@@ -13,7 +13,7 @@
 namespace
 {
 
-struct Words {
+struct StepReasonWords {
     Q_DECLARE_TR_FUNCTIONS(StepReason)
 };
 
@@ -48,15 +48,16 @@ QList<FrameLocal> localsBehind(const Frame &frame, QStringList names, const Hand
 QString valueText(const FrameLocal &local)
 {
     if (local.from == CopiedFrom::Nothing || local.stale) // an old copy is told apart below
-        return Words::tr("%1 is %2").arg(local.name, local.value);
-    return Words::tr("%1 is %2, taken from %3 (then %4)")
+        return StepReasonWords::tr("%1 is %2").arg(local.name, local.value);
+    return StepReasonWords::tr("%1 is %2, taken from %3 (then %4)")
         .arg(local.name, local.value, copiedFromName(local.from), local.readingThen);
 }
 
 QString staleText(const FrameLocal &local)
 {
-    return Words::tr("%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but "
-                     "%1 still holds %5.")
+    return StepReasonWords::tr(
+               "%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but "
+               "%1 still holds %5.")
         .arg(local.name, copiedFromName(local.from), local.readingThen, local.readingNow,
              local.value);
 }
@@ -83,7 +84,7 @@ QStringList recordAsTested(const ChainEvent &event, int step, const Frame &frame
         const bool payload = match.captured(1) == QLatin1String("Payload");
         const QString value = payload ? QString::number(tested.payload) : kindName(tested.kind);
         const QString text =
-            Words::tr("%1 was %2 when the if tested it").arg(match.captured(0), value);
+            StepReasonWords::tr("%1 was %2 when the if tested it").arg(match.captured(0), value);
         if (!said.contains(text))
             said << text;
     }
@@ -93,8 +94,9 @@ QStringList recordAsTested(const ChainEvent &event, int step, const Frame &frame
 QString effectOf(const ChainStep &at, const Frame &frame)
 {
     if (at.type == ChainStep::Type::Setting)
-        return Words::tr("%1 sets %2 to %3").arg(frame.label, at.control, settingValue(at));
-    return Words::tr("%1 has written ValueRecord: Kind=%2, Payload=%3 (%4)")
+        return StepReasonWords::tr("%1 sets %2 to %3")
+            .arg(frame.label, at.control, settingValue(at));
+    return StepReasonWords::tr("%1 has written ValueRecord: Kind=%2, Payload=%3 (%4)")
         .arg(frame.label, kindName(at.state.kind))
         .arg(at.state.payload)
         .arg(payloadMeaning(at.state.kind, at.state.payload));
@@ -111,8 +113,9 @@ QString writeReason(const ChainEvent &event, int step, const Frame &frame,
     const Condition condition = source.conditionAt(frame.statement.first);
     QStringList values;
     if (!condition.text.isEmpty()) {
-        sentence += condition.holds ? Words::tr(", because %1 is true").arg(condition.text)
-                                    : Words::tr(", because %1 is false").arg(condition.text);
+        sentence += condition.holds
+                        ? StepReasonWords::tr(", because %1 is true").arg(condition.text)
+                        : StepReasonWords::tr(", because %1 is false").arg(condition.text);
         values << recordAsTested(event, step, frame, condition);
     }
     const QList<FrameLocal> locals =
@@ -123,9 +126,8 @@ QString writeReason(const ChainEvent &event, int step, const Frame &frame,
         sentence += QStringLiteral(": ") + values.join(QStringLiteral(", "));
     sentence += u'.';
     if (at.type == ChainStep::Type::Setting && at.unchanged)
-        sentence +=
-            u' ' +
-            Words::tr("%1 holds %2 already, so no handler runs.").arg(at.control, settingValue(at));
+        sentence += u' ' + StepReasonWords::tr("%1 holds %2 already, so no handler runs.")
+                               .arg(at.control, settingValue(at));
     for (const FrameLocal &local : locals) {
         if (local.stale)
             sentence += u' ' + staleText(local);
@@ -141,17 +143,18 @@ QString runBeginsReason(const ChainEvent &event, int step, const QList<Frame> &f
     if (frames.size() < 2) {
         const QString control = changedControl(event.before, at.state);
         if (control.isEmpty())
-            return Words::tr("%1 starts; EdBit holds %2.").arg(name, text);
-        return Words::tr("The user's change of %1 runs its handler, %2; EdBit holds %3.")
+            return StepReasonWords::tr("%1 starts; EdBit holds %2.").arg(name, text);
+        return StepReasonWords::tr("The user's change of %1 runs its handler, %2; EdBit holds %3.")
             .arg(control, name, text);
     }
     const Frame &outer = frames.at(1);
     const ChainStep &cause = event.steps.at(step - 1);
     if (cause.type == ChainStep::Type::Setting && !cause.unchanged && cause.depth == at.depth)
-        return Words::tr("%1 has just set %2 to %3, and a change of %2 runs its handler at once: "
-                         "%4 starts inside %1; EdBit holds %5.")
+        return StepReasonWords::tr(
+                   "%1 has just set %2 to %3, and a change of %2 runs its handler at once: "
+                   "%4 starts inside %1; EdBit holds %5.")
             .arg(outer.label, cause.control, settingValue(cause), frames.first().label, text);
-    return Words::tr("%1 calls %2; EdBit holds %3.").arg(outer.label, name, text);
+    return StepReasonWords::tr("%1 calls %2; EdBit holds %3.").arg(outer.label, name, text);
 }
 
 } // namespace
@@ -165,7 +168,8 @@ QString stepReason(const ChainEvent &event, int step, const HandlerSource &sourc
     if (frames.isEmpty()) {
         if (at.type != ChainStep::Type::RecordChange)
             return {};
-        return Words::tr("ValueRecord changed outside every handler run: Kind=%1, Payload=%2.")
+        return StepReasonWords::tr(
+                   "ValueRecord changed outside every handler run: Kind=%1, Payload=%2.")
             .arg(kindName(at.state.kind))
             .arg(at.state.payload);
     }
@@ -174,10 +178,11 @@ QString stepReason(const ChainEvent &event, int step, const HandlerSource &sourc
         return runBeginsReason(event, step, frames);
     case ChainStep::Type::RunEnds:
         return frames.size() > 1
-                   ? Words::tr("%1 ends with EdBit %2; %3 goes on after the statement that "
-                               "started it.")
+                   ? StepReasonWords::tr(
+                         "%1 ends with EdBit %2; %3 goes on after the statement that "
+                         "started it.")
                          .arg(frames.first().label, quotedEscapedText(at.text), frames.at(1).label)
-                   : Words::tr("%1 ends with EdBit %2: the event is over.")
+                   : StepReasonWords::tr("%1 ends with EdBit %2: the event is over.")
                          .arg(frames.first().label, quotedEscapedText(at.text));
     case ChainStep::Type::Setting:
     case ChainStep::Type::RecordChange:

@@ -8,7 +8,7 @@
 namespace
 {
 
-struct Words {
+struct TraceLinesWords {
     Q_DECLARE_TR_FUNCTIONS(TraceLines)
 };
 
@@ -29,7 +29,7 @@ QString settingValue(const ChainStep &step)
     case ChainStep::Control::RadioGroup:
         return QStringLiteral("%1 (%2)").arg(step.text).arg(step.value);
     case ChainStep::Control::CheckBox:
-        return step.value ? Words::tr("ticked") : Words::tr("unticked");
+        return step.value ? TraceLinesWords::tr("ticked") : TraceLinesWords::tr("unticked");
     }
     return {};
 }
@@ -40,14 +40,14 @@ TraceLine traceLine(const ChainStep &step)
     switch (step.type) {
     case ChainStep::Type::RunBegins:
         return line(TraceLine::Role::RunBegins, step.depth, handler,
-                    Words::tr(" begins, EdBit %1").arg(quotedText(step.text)));
+                    TraceLinesWords::tr(" begins, EdBit %1").arg(quotedText(step.text)));
     case ChainStep::Type::RunEnds:
         return line(TraceLine::Role::RunEnds, step.depth,
-                    Words::tr("%1 ends, EdBit %2").arg(handler, quotedText(step.text)));
+                    TraceLinesWords::tr("%1 ends, EdBit %2").arg(handler, quotedText(step.text)));
     case ChainStep::Type::Setting: {
-        QString text = Words::tr("sets %1 to %2").arg(step.control, settingValue(step));
+        QString text = TraceLinesWords::tr("sets %1 to %2").arg(step.control, settingValue(step));
         if (step.unchanged)
-            text += Words::tr(", no change");
+            text += TraceLinesWords::tr(", no change");
         return line(TraceLine::Role::Setting, step.depth, text);
     }
     case ChainStep::Type::RecordChange:
@@ -61,7 +61,7 @@ TraceLine traceLine(const ChainStep &step)
 
 QString runsText(const RunTotals &totals)
 {
-    QString text = Words::tr("runs: %1").arg(totals.totalRuns());
+    QString text = TraceLinesWords::tr("runs: %1").arg(totals.totalRuns());
     if (totals.totalRuns() == 0)
         return text;
     QStringList parts;
@@ -69,7 +69,7 @@ QString runsText(const RunTotals &totals)
         if (totals.runs(h) > 0)
             parts << QStringLiteral("%1 %2").arg(QLatin1String(handlerName(h))).arg(totals.runs(h));
     }
-    return text + Words::tr(" (%1), deepest nesting: %2")
+    return text + TraceLinesWords::tr(" (%1), deepest nesting: %2")
                       .arg(parts.join(QStringLiteral(", ")))
                       .arg(totals.maxActive());
 }
@@ -81,7 +81,7 @@ QList<TraceLine> traceLines(const ChainEvent &event)
         lines << traceLine(step);
     if (event.focusAfter != event.focusBefore)
         lines << line(TraceLine::Role::Focus, 0,
-                      Words::tr("focus now on %1").arg(event.focusAfter));
+                      TraceLinesWords::tr("focus now on %1").arg(event.focusAfter));
     lines << line(TraceLine::Role::EndState, 0, QStringLiteral("=> ") + event.after.toString());
     lines << line(TraceLine::Role::Runs, 0, runsText(event.totals));
     return lines;

@@ -6,7 +6,7 @@
 namespace
 {
 
-struct Words {
+struct LineReaderWords {
     Q_DECLARE_TR_FUNCTIONS(LineReader)
 };
 
@@ -38,11 +38,11 @@ LineReader::Result LineReader::read(QString *line)
 
 QString LineReader::cannotRead(const QString &name, const QString &reason)
 {
-    return Words::tr("cannot read %1: %2").arg(name, reason);
+    return LineReaderWords::tr("cannot read %1: %2").arg(name, reason);
 }
 
 QString LineReader::tooLongMessage(const QString &where)
 {
-    return Words::tr("%1: longer than %2 bytes, the longest line taken")
+    return LineReaderWords::tr("%1: longer than %2 bytes, the longest line taken")
         .arg(where, QString::number(maxLineBytes));
 }

@@ -15,7 +15,7 @@
 namespace
 {
 
-struct Words {
+struct ScriptWords {
     Q_DECLARE_TR_FUNCTIONS(Script)
 };
 
@@ -133,12 +133,12 @@ Tokens tokenize(QStringView line)
                 token.text += c;
             }
             if (!closed) {
-                result.error = Words::tr("unterminated quote");
+                result.error = ScriptWords::tr("unterminated quote");
                 result.errorColumn = token.column;
                 return result;
             }
             if (i < n && !line[i].isSpace()) {
-                result.error = Words::tr("blank expected after the closing quote");
+                result.error = ScriptWords::tr("blank expected after the closing quote");
                 result.errorColumn = columnOf(i);
                 return result;
             }
@@ -400,14 +400,14 @@ ParsedLine parseScriptLine(QStringView line)
     const Token &word = tokens.list.first();
     const QString command = word.text.toLower();
     if (word.quoted || !commands().contains(command))
-        return failure(word.column, Words::tr("unknown event %1 (expected one of: %2)")
+        return failure(word.column, ScriptWords::tr("unknown event %1 (expected one of: %2)")
                                         .arg(quoted(word.text), commands().join(u' ')));
 
     const qsizetype arguments = command == QLatin1String("reset") ? 0 : 1;
     if (tokens.list.size() > arguments + 1) {
         const Token &extra = tokens.list.at(arguments + 1);
         return failure(extra.column,
-                       Words::tr("unexpected %1 after %2").arg(quoted(extra.text), command));
+                       ScriptWords::tr("unexpected %1 after %2").arg(quoted(extra.text), command));
     }
     if (command == QLatin1String("reset"))
         return success(ScriptStep::Action::Reset);
@@ -416,14 +416,15 @@ ParsedLine parseScriptLine(QStringView line)
         const int after = word.column + int(characterCount(word.text));
         QString what;
         if (command == QLatin1String("edit"))
-            what = Words::tr("a text (edit \"\" for an empty box)");
+            what = ScriptWords::tr("a text (edit \"\" for an empty box)");
         else if (command == QLatin1String("click"))
-            what = Words::tr("a radio item: %1").arg((colourItems() + booleanItems()).join(u' '));
+            what = ScriptWords::tr("a radio item: %1")
+                       .arg((colourItems() + booleanItems()).join(u' '));
         else if (command == QLatin1String("key"))
-            what = Words::tr("a key name such as Tab, Shift+Tab, Space, Up or 1");
+            what = ScriptWords::tr("a key name such as Tab, Shift+Tab, Space, Up or 1");
         else
-            what = Words::tr("a box: %1").arg(boxNames().join(u' '));
-        return failure(after, Words::tr("missing argument: %1 needs %2").arg(command, what));
+            what = ScriptWords::tr("a box: %1").arg(boxNames().join(u' '));
+        return failure(after, ScriptWords::tr("missing argument: %1 needs %2").arg(command, what));
     }
 
     const Token &argument = tokens.list.at(1);
@@ -441,17 +442,18 @@ ParsedLine parseScriptLine(QStringView line)
         if (const int boolean = indexIn(booleanItems(), argument.text); boolean >= 0)
             return success(ScriptStep::Action::Event,
                            UserEvent{.type = UserEvent::Type::ClickBoolean, .index = boolean});
-        return failure(argument.column, Words::tr("unknown radio item %1 (expected one of: %2)")
-                                            .arg(quoted(argument.text),
-                                                 (colourItems() + booleanItems()).join(u' ')));
+        return failure(
+            argument.column,
+            ScriptWords::tr("unknown radio item %1 (expected one of: %2)")
+                .arg(quoted(argument.text), (colourItems() + booleanItems()).join(u' ')));
     }
 
     if (command == QLatin1String("key")) {
         const std::optional<QKeyCombination> key = keyNamed(argument.text);
         if (!key)
             return failure(argument.column,
-                           Words::tr("unknown key %1 (one key, e.g. Tab, Shift+Tab, Space, "
-                                     "Up, Down, Left, Right, Delete, Backspace, 1, A)")
+                           ScriptWords::tr("unknown key %1 (one key, e.g. Tab, Shift+Tab, Space, "
+                                           "Up, Down, Left, Right, Delete, Backspace, 1, A)")
                                .arg(quoted(argument.text)));
         return success(ScriptStep::Action::Event,
                        UserEvent{.type = UserEvent::Type::Key,
@@ -461,7 +463,7 @@ ParsedLine parseScriptLine(QStringView line)
 
     const int box = indexIn(boxNames(), argument.text);
     if (box < 0)
-        return failure(argument.column, Words::tr("unknown box %1 (expected one of: %2)")
+        return failure(argument.column, ScriptWords::tr("unknown box %1 (expected one of: %2)")
                                             .arg(quoted(argument.text), boxNames().join(u' ')));
     const ScriptStep::Action action = command == QLatin1String("tick") ? ScriptStep::Action::Tick
                                       : command == QLatin1String("untick")

@@ -5,7 +5,7 @@
 namespace
 {
 
-struct Words {
+struct ScriptFileWords {
     Q_DECLARE_TR_FUNCTIONS(ScriptFile)
 };
 
@@ -19,7 +19,7 @@ ScriptFile refused(ScriptFile file, const QString &error)
 
 QString tooLarge(const QString &name)
 {
-    return Words::tr("%1: more than %2 bytes, the most a script file holds")
+    return ScriptFileWords::tr("%1: more than %2 bytes, the most a script file holds")
         .arg(name, QString::number(maxScriptBytes));
 }
 
@@ -43,12 +43,14 @@ ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
         if (progress) {
             progress->read = reader.bytesRead();
             if (progress->cancelled)
-                return refused(result, Words::tr("%1: reading cancelled").arg(result.name));
+                return refused(result,
+                               ScriptFileWords::tr("%1: reading cancelled").arg(result.name));
         }
         switch (item.kind) {
         case ScriptReader::Item::Kind::End:
             if (result.steps.isEmpty())
-                return refused(result, Words::tr("%1: no step in this script").arg(result.name));
+                return refused(result,
+                               ScriptFileWords::tr("%1: no step in this script").arg(result.name));
             result.steps.squeeze();
             return result;
         case ScriptReader::Item::Kind::Error:
@@ -59,8 +61,9 @@ ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
             break;
         }
         if (result.steps.size() == maxScriptSteps)
-            return refused(result, Words::tr("%1: more than %2 steps, the most a script holds")
-                                       .arg(item.place, QString::number(maxScriptSteps)));
+            return refused(result,
+                           ScriptFileWords::tr("%1: more than %2 steps, the most a script holds")
+                               .arg(item.place, QString::number(maxScriptSteps)));
         result.steps << item.line;
     }
 }

@@ -8,7 +8,7 @@
 namespace
 {
 
-struct Words {
+struct ScriptReaderWords {
     Q_DECLARE_TR_FUNCTIONS(ScriptReader)
 };
 
@@ -27,7 +27,8 @@ ScriptReader::ScriptReader(const QString &fileName)
 }
 
 ScriptReader::ScriptReader(StandardInput)
-    : name_(Words::tr("standard input")), prefix_(Words::tr("line ")), lines_(file_, name_)
+    : name_(ScriptReaderWords::tr("standard input")), prefix_(ScriptReaderWords::tr("line ")),
+      lines_(file_, name_)
 {
     if (!file_.open(standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         openError_ = LineReader::cannotRead(name_, file_.errorString());

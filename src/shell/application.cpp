@@ -42,7 +42,7 @@ QList<HeldMessage> heldMessages;
 // is at hand while the application object is being built.
 QString cannotStart;
 
-struct Words {
+struct StartupWords {
     Q_DECLARE_TR_FUNCTIONS(Startup)
 };
 
@@ -134,7 +134,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
 
 void installStartupMessageHandler()
 {
-    cannotStart = Words::tr("cannot start");
+    cannotStart = StartupWords::tr("cannot start");
     starting = true;
     holdingMessages = true;
     previousHandler = qInstallMessageHandler(startupMessageHandler);

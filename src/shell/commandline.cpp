@@ -12,7 +12,7 @@
 namespace
 {
 
-struct Words {
+struct CommandLineWords {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
@@ -39,23 +39,24 @@ struct Words {
 // After the options in --help: what the manual page says first.
 QString helpEnd()
 {
-    return Words::tr("\n"
-                     "Examples:\n"
-                     "  varianter                     the window alone\n"
-                     "  varianter --explain           with the chain view beside it\n"
-                     "  varianter --zoom 2 --explain  twice as large, for a projector\n"
-                     "  varianter --file lesson.txt   the chain view with a script to perform\n"
-                     "                                step by step\n"
-                     "  varianter-trace 'edit 0101'   the same chain in a terminal\n"
-                     "\n"
-                     "Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT\n"
-                     "or SIGHUP) and after --help or --version; 1 when the program cannot\n"
-                     "start (no display, a scale setting out of range), for an unknown option\n"
-                     "or a missing value; 2 for a zoom factor that is not one of the factors,\n"
-                     "an argument that is no option, or a script (--file) that cannot be read\n"
-                     "or has a line that is no step.\n"
-                     "\n"
-                     "The manual: man varianter; the trace tool's: man varianter-trace.\n");
+    return CommandLineWords::tr(
+        "\n"
+        "Examples:\n"
+        "  varianter                     the window alone\n"
+        "  varianter --explain           with the chain view beside it\n"
+        "  varianter --zoom 2 --explain  twice as large, for a projector\n"
+        "  varianter --file lesson.txt   the chain view with a script to perform\n"
+        "                                step by step\n"
+        "  varianter-trace 'edit 0101'   the same chain in a terminal\n"
+        "\n"
+        "Exit status: 0 when the window has been closed (also on SIGTERM, SIGINT\n"
+        "or SIGHUP) and after --help or --version; 1 when the program cannot\n"
+        "start (no display, a scale setting out of range), for an unknown option\n"
+        "or a missing value; 2 for a zoom factor that is not one of the factors,\n"
+        "an argument that is no option, or a script (--file) that cannot be read\n"
+        "or has a line that is no step.\n"
+        "\n"
+        "The manual: man varianter; the trace tool's: man varianter-trace.\n");
 }
 
 } // namespace
@@ -63,8 +64,8 @@ QString helpEnd()
 CommandLine readCommandLine(const QCoreApplication &app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Words::tr("One byte of a variant record, read as bits, Boolean, enumeration and set."));
+    parser.setApplicationDescription(CommandLineWords::tr(
+        "One byte of a variant record, read as bits, Boolean, enumeration and set."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which mean
     // nothing here (--qmljsdebugger), and its --help ends with the options.
     const QCommandLineOption help(
@@ -77,20 +78,22 @@ CommandLine readCommandLine(const QCoreApplication &app)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption explain(
         QStringLiteral("explain"),
-        Words::tr("Also open the chain view: what each event sets off, step by step."));
+        CommandLineWords::tr("Also open the chain view: what each event sets off, step by step."));
     parser.addOption(explain);
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
-        Words::tr("Show everything <factor> times as large, for a projector: 1 to 4 in steps "
-                  "of 0.25. Takes the place of QT_SCALE_FACTOR."),
-        Words::tr("factor"));
+        CommandLineWords::tr(
+            "Show everything <factor> times as large, for a projector: 1 to 4 in steps "
+            "of 0.25. Takes the place of QT_SCALE_FACTOR."),
+        CommandLineWords::tr("factor"));
     parser.addOption(zoom);
     const QCommandLineOption file(
         {QStringLiteral("f"), QStringLiteral("file")},
-        Words::tr("Open the chain view with the script <file> (as its Save writes it, or as "
-                  "varianter-trace --file reads it) to perform step by step; implies --explain. "
-                  "The whole file is read first: a line that is no step ends the program."),
-        Words::tr("file"));
+        CommandLineWords::tr(
+            "Open the chain view with the script <file> (as its Save writes it, or as "
+            "varianter-trace --file reads it) to perform step by step; implies --explain. "
+            "The whole file is read first: a line that is no step ends the program."),
+        CommandLineWords::tr("file"));
     parser.addOption(file);
     // Not process(): it writes its messages raw and cannot tell when they are
     // lost.
@@ -103,7 +106,7 @@ CommandLine readCommandLine(const QCoreApplication &app)
              u'\n');
 
     if (!parser.positionalArguments().isEmpty())
-        failUsage(Words::tr("unexpected argument '%1' (see --help)")
+        failUsage(CommandLineWords::tr("unexpected argument '%1' (see --help)")
                       .arg(printableText(parser.positionalArguments().constFirst())));
 
     CommandLine options;
@@ -112,16 +115,17 @@ CommandLine readCommandLine(const QCoreApplication &app)
     if (parser.isSet(file)) {
         options.scriptFile = parser.value(file);
         if (options.scriptFile.isEmpty())
-            failUsage(Words::tr("--file needs a file name, not an empty one"));
+            failUsage(CommandLineWords::tr("--file needs a file name, not an empty one"));
     }
     if (parser.isSet(zoom)) {
         const QString factor = parser.value(zoom);
         options.zoom = zoomFactor(factor);
         if (!options.zoom)
-            failUsage(Words::tr("--zoom '%1' is refused: the factor is a number from %2 to %3 "
-                                "in steps of %4")
-                          .arg(printableText(factor), QString::number(smallestZoom),
-                               QString::number(largestZoom), QString::number(zoomStep)));
+            failUsage(
+                CommandLineWords::tr("--zoom '%1' is refused: the factor is a number from %2 to %3 "
+                                     "in steps of %4")
+                    .arg(printableText(factor), QString::number(smallestZoom),
+                         QString::number(largestZoom), QString::number(zoomStep)));
     }
     return options;
 }

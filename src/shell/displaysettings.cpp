@@ -16,7 +16,7 @@
 namespace
 {
 
-struct Words {
+struct DisplaySettingsWords {
     Q_DECLARE_TR_FUNCTIONS(DisplaySettings)
 };
 
@@ -52,7 +52,7 @@ QString shown(const char *variable)
 
 QString scaleProblem(const QString &setting)
 {
-    return Words::tr("%1 is refused: a scale factor is a number from %2 to %3")
+    return DisplaySettingsWords::tr("%1 is refused: a scale factor is a number from %2 to %3")
         .arg(setting, QString::number(minimumScale), QString::number(maximumScale));
 }
 
@@ -109,7 +109,8 @@ QList<Factor> screenFactors(QString *problem)
     const int maximumDpi = int(usualDpi * maximumScale);
     if (!ok || dots < minimumDpi || dots > maximumDpi) {
         *problem =
-            Words::tr("%1 is refused: a font resolution is a whole number from %2 to %3")
+            DisplaySettingsWords::tr(
+                "%1 is refused: a font resolution is a whole number from %2 to %3")
                 .arg(shown(dpiVariable), QString::number(minimumDpi), QString::number(maximumDpi));
         return {};
     }
@@ -119,8 +120,9 @@ QList<Factor> screenFactors(QString *problem)
 
 QString togetherProblem(const QString &first, const QString &second, double product)
 {
-    return Words::tr("%1 with %2 is refused: together they scale by %3, and a scale from %4 "
-                     "to %5 is accepted")
+    return DisplaySettingsWords::tr(
+               "%1 with %2 is refused: together they scale by %3, and a scale from %4 "
+               "to %5 is accepted")
         .arg(first, second, QString::number(product), QString::number(minimumScale),
              QString::number(maximumScale));
 }
@@ -159,15 +161,16 @@ QString screenScaleProblem(std::optional<double> zoom)
         // What the settings do not explain comes from the display: an X
         // resource Xft.dpi, for one.
         const QString display =
-            Words::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
+            DisplaySettingsWords::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
                 .arg(std::lround(scale / (global ? global->value : 1) * usualDpi));
         const QString cause = given.isEmpty() ? display : given.constFirst().setting;
         if (global && !global->setting.isEmpty())
             return togetherProblem(global->setting, cause, scale);
-        return (inRange(pixels) ? Words::tr("%1 is refused: it scales text by %2, and a scale "
-                                            "from %3 to %4 is accepted")
-                                : Words::tr("%1 is refused: it scales the screen by %2, and a "
-                                            "scale from %3 to %4 is accepted"))
+        return (inRange(pixels)
+                    ? DisplaySettingsWords::tr("%1 is refused: it scales text by %2, and a scale "
+                                               "from %3 to %4 is accepted")
+                    : DisplaySettingsWords::tr("%1 is refused: it scales the screen by %2, and a "
+                                               "scale from %3 to %4 is accepted"))
             .arg(cause, shownScale(scale), QString::number(minimumScale),
                  QString::number(maximumScale));
     }
@@ -194,23 +197,26 @@ QString windowFitProblem(const QWidget &window, std::optional<double> zoom)
                                  (room.height() - windowFrameAllowance.height()) / client.height());
     const double other = scale / (global ? global->value : 1); // the screen's own
     const QString cause =
-        !given.isEmpty() ? given.constFirst().setting
-                         : Words::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
-                               .arg(std::lround(other * usualDpi));
+        !given.isEmpty()
+            ? given.constFirst().setting
+            : DisplaySettingsWords::tr("the resolution of %1 dpi that the display gives (Xft.dpi)")
+                  .arg(std::lround(other * usualDpi));
     const bool globalGiven = global && !global->setting.isEmpty();
     QString settings = globalGiven ? global->setting : cause;
     if (globalGiven && other > 1)
-        settings = Words::tr("%1 with %2").arg(global->setting, cause);
+        settings = DisplaySettingsWords::tr("%1 with %2").arg(global->setting, cause);
     // The largest value of the factor named first, the others as they are,
     // in steps a user would give.
     const double least = zoom ? smallestZoom : minimumScale;
     const double largest = std::floor((globalGiven ? fits / other : fits) / zoomStep) * zoomStep;
-    const QString tail = largest >= least
-                             ? Words::tr("the largest factor that fits is %1").arg(largest)
-                             : Words::tr("the largest scale that fits is %1")
-                                   .arg(std::floor(fits / zoomStep) * zoomStep);
-    return Words::tr("%1 is refused: at a scale of %2 the main window, %3×%4 pixels with its "
-                     "frame, is larger than the free area of its screen; %5")
+    const QString tail =
+        largest >= least
+            ? DisplaySettingsWords::tr("the largest factor that fits is %1").arg(largest)
+            : DisplaySettingsWords::tr("the largest scale that fits is %1")
+                  .arg(std::floor(fits / zoomStep) * zoomStep);
+    return DisplaySettingsWords::tr(
+               "%1 is refused: at a scale of %2 the main window, %3×%4 pixels with its "
+               "frame, is larger than the free area of its screen; %5")
         .arg(settings, shownScale(scale), QString::number(std::lround(needed.width())),
              QString::number(std::lround(needed.height())), tail);
 }

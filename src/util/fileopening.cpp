@@ -15,7 +15,7 @@
 namespace
 {
 
-struct Words {
+struct FileOpeningWords {
     Q_DECLARE_TR_FUNCTIONS(FileOpening)
 };
 
@@ -55,11 +55,11 @@ int waitForReader(const QByteArray &path, QString *reason)
             return -1;
         }
         if (endRequested()) {
-            *reason = Words::tr("the program is asked to end");
+            *reason = FileOpeningWords::tr("the program is asked to end");
             return -1;
         }
         if (deadline.hasExpired()) {
-            *reason = Words::tr("no program reads from this FIFO (waited %1 seconds)")
+            *reason = FileOpeningWords::tr("no program reads from this FIFO (waited %1 seconds)")
                           .arg(fifoWaitMilliseconds / 1000);
             return -1;
         }
@@ -85,17 +85,18 @@ int waitForWriter(const QByteArray &path, QString *reason)
             return fd;
         }
         if (endRequested()) {
-            *reason = Words::tr("the program is asked to end");
+            *reason = FileOpeningWords::tr("the program is asked to end");
             break;
         }
         if (deadline.hasExpired()) {
             // With no writer a read finds the end at once; with one that sends
             // nothing it finds no bytes yet.
             char byte = 0;
-            *reason = (::read(fd, &byte, 1) == 0
-                           ? Words::tr("no program writes into this FIFO (waited %1 seconds)")
-                           : Words::tr("nothing came through this FIFO in %1 seconds"))
-                          .arg(fifoWaitMilliseconds / 1000);
+            *reason =
+                (::read(fd, &byte, 1) == 0
+                     ? FileOpeningWords::tr("no program writes into this FIFO (waited %1 seconds)")
+                     : FileOpeningWords::tr("nothing came through this FIFO in %1 seconds"))
+                    .arg(fifoWaitMilliseconds / 1000);
             break;
         }
     }
@@ -126,8 +127,9 @@ QString nameProblem(const QString &fileName)
     if (!fileName.contains(QChar::ReplacementCharacter) &&
         QFile::decodeName(QFile::encodeName(fileName)) == fileName)
         return {};
-    return Words::tr("the name is not valid UTF-8 (shown with �), so the file it stands for "
-                     "cannot be named exactly");
+    return FileOpeningWords::tr(
+        "the name is not valid UTF-8 (shown with �), so the file it stands for "
+        "cannot be named exactly");
 }
 
 #ifdef Q_OS_UNIX
@@ -193,7 +195,7 @@ QString openForReading(QFile &file, const QString &fileName)
 
 int openFifo(const QByteArray &, bool, QString *reason)
 {
-    *reason = Words::tr("no FIFO can be opened here");
+    *reason = FileOpeningWords::tr("no FIFO can be opened here");
     return -1;
 }
 

@@ -28,7 +28,7 @@
 namespace
 {
 
-struct Words {
+struct FileWriterWords {
     Q_DECLARE_TR_FUNCTIONS(FileWriter)
 };
 
@@ -36,7 +36,7 @@ qint64 fullDiskAfter = -1;
 
 QString cannotWrite(const QString &name, const QString &reason)
 {
-    return Words::tr("cannot write %1: %2").arg(name, reason);
+    return FileWriterWords::tr("cannot write %1: %2").arg(name, reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -383,8 +383,9 @@ QString writeWholeInPlace(const QByteArray &path, const QString &name,
     if (::close(fd) != 0 && failure == 0 && errno != EINTR)
         failure = errno;
     if (failure != 0)
-        return Words::tr("cannot write %1 where it lies (it has other names or another owner): "
-                         "%2; it may be incomplete")
+        return FileWriterWords::tr(
+                   "cannot write %1 where it lies (it has other names or another owner): "
+                   "%2; it may be incomplete")
             .arg(name, systemReason(failure));
     return {};
 }
@@ -436,15 +437,15 @@ QString protectedProblem(const Target &target)
         return {};
     const int error = errno;
     return error == EACCES || error == EPERM
-               ? Words::tr("it is write-protected (%1)").arg(systemReason(error))
+               ? FileWriterWords::tr("it is write-protected (%1)").arg(systemReason(error))
                : systemReason(error);
 }
 
 QString writeStandardOutput(const std::function<void(QIODevice &)> &write)
 {
-    const QString name = Words::tr("standard output");
+    const QString name = FileWriterWords::tr("standard output");
     if (claimStandardStreams().outputClosed)
-        return cannotWrite(name, Words::tr("it is closed"));
+        return cannotWrite(name, FileWriterWords::tr("it is closed"));
     const WriteSignalsIgnored quiet;
     DescriptorWriter device(STDOUT_FILENO, fullDiskAfter);
     write(device);

@@ -6,7 +6,7 @@
 namespace
 {
 
-struct Words {
+struct StateListingWords {
     Q_DECLARE_TR_FUNCTIONS(StateListing)
 };
 
@@ -14,7 +14,7 @@ struct Words {
 
 void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
 {
-    out << Words::tr("States:") << '\n';
+    out << StateListingWords::tr("States:") << '\n';
     for (int i = 0; i < map.states.size(); ++i)
         out << QStringLiteral("S%1").arg(i).leftJustified(5) << map.states.at(i).toString() << '\n';
 
@@ -29,8 +29,10 @@ void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
 
     if (!statesOnly) {
         out << '\n'
-            << Words::tr("Transitions (from, event, to, handler runs, deepest nesting):") << '\n';
-        const QString line = Words::tr("S%1  %2  -> S%3  runs %4  depth %5");
+            << StateListingWords::tr(
+                   "Transitions (from, event, to, handler runs, deepest nesting):")
+            << '\n';
+        const QString line = StateListingWords::tr("S%1  %2  -> S%3  runs %4  depth %5");
         for (const Transition &t : map.transitions)
             out << line.arg(QString::number(t.from), t.event.toString(), QString::number(t.to),
                             QString::number(t.runs), QString::number(t.maxActive))
@@ -38,8 +40,9 @@ void printStateMap(const StateMap &map, QTextStream &out, bool statesOnly)
     }
 
     out << '\n'
-        << Words::tr("%1 states, %2 transitions (%3 stay in their state); at most %4 handler "
-                     "runs and nesting %5 deep for one event")
+        << StateListingWords::tr(
+               "%1 states, %2 transitions (%3 stay in their state); at most %4 handler "
+               "runs and nesting %5 deep for one event")
                .arg(map.states.size())
                .arg(map.transitions.size())
                .arg(selfLoops)

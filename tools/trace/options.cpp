@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Words {
+struct OptionsWords {
     Q_DECLARE_TR_FUNCTIONS(Options)
 };
 
@@ -101,7 +101,7 @@ Options parseOptions(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         options.error = unknown.isEmpty()
                             ? parser.errorText()
-                            : Words::tr("unknown option '%1' (see --help)")
+                            : OptionsWords::tr("unknown option '%1' (see --help)")
                                   .arg(printableText(optionAsWritten(unknown.first())));
         return options;
     }
@@ -125,44 +125,48 @@ Options parseOptions(const QStringList &arguments)
 
     for (const QCommandLineOption &option : {dot, file, chart}) {
         if (parser.isSet(option) && parser.value(option).isEmpty()) {
-            options.error = Words::tr("--%1 needs a file name, not an empty one")
+            options.error = OptionsWords::tr("--%1 needs a file name, not an empty one")
                                 .arg(option.names().constLast());
             return options;
         }
     }
     if (options.explore && (!options.events.isEmpty() || parser.isSet(file)))
-        options.error = Words::tr("--explore starts from the start state and takes no events");
-    else if (options.explore && parser.isSet(chart))
-        options.error = Words::tr("--chart goes with events, not with --explore");
-    else if (parser.isSet(chart) && !chartFormatOf(options.chartFile))
-        options.error = Words::tr("--chart needs a file name ending in .svg or .png, not '%1'")
-                            .arg(printableText(options.chartFile));
-    else if ((parser.isSet(size) || parser.isSet(mark)) && !parser.isSet(chart))
-        options.error = Words::tr("--size and --mark go with --chart");
-    else if (parser.isSet(size) && !chartSizeOf(parser.value(size)))
         options.error =
-            Words::tr("--size is slide or shown, not '%1'").arg(printableText(parser.value(size)));
+            OptionsWords::tr("--explore starts from the start state and takes no events");
+    else if (options.explore && parser.isSet(chart))
+        options.error = OptionsWords::tr("--chart goes with events, not with --explore");
+    else if (parser.isSet(chart) && !chartFormatOf(options.chartFile))
+        options.error =
+            OptionsWords::tr("--chart needs a file name ending in .svg or .png, not '%1'")
+                .arg(printableText(options.chartFile));
+    else if ((parser.isSet(size) || parser.isSet(mark)) && !parser.isSet(chart))
+        options.error = OptionsWords::tr("--size and --mark go with --chart");
+    else if (parser.isSet(size) && !chartSizeOf(parser.value(size)))
+        options.error = OptionsWords::tr("--size is slide or shown, not '%1'")
+                            .arg(printableText(parser.value(size)));
     else if (parser.isSet(mark) && !markedStep(parser.value(mark)))
-        options.error = Words::tr("--mark needs a step: a whole number from 0, or end; not '%1'")
-                            .arg(printableText(parser.value(mark)));
+        options.error =
+            OptionsWords::tr("--mark needs a step: a whole number from 0, or end; not '%1'")
+                .arg(printableText(parser.value(mark)));
     else if (options.frames && (options.explore || options.quiet))
-        options.error = Words::tr("--frames goes with the trace of events, not with --quiet or "
-                                  "--explore");
+        options.error = OptionsWords::tr("--frames goes with the trace of events, not with "
+                                         "--quiet or --explore");
     else if (options.explore && options.predict)
-        options.error = Words::tr("--predict goes with events, not with --explore");
+        options.error = OptionsWords::tr("--predict goes with events, not with --explore");
     else if (!options.events.isEmpty() && parser.isSet(file))
-        options.error = Words::tr("give the events as arguments or with --file, not both");
+        options.error = OptionsWords::tr("give the events as arguments or with --file, not both");
     else if (options.predict && options.events.isEmpty() &&
              (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-")))
-        options.error = Words::tr("--predict reads the guesses from standard input; give the "
-                                  "events as arguments or with --file");
+        options.error =
+            OptionsWords::tr("--predict reads the guesses from standard input; give the "
+                             "events as arguments or with --file");
     return options;
 }
 
 QString usageText()
 {
     // Event, box and item names are the script's words, the same in every language.
-    return Words::tr(
+    return OptionsWords::tr(
         "Usage: varianter-trace [--quiet] [--predict] EVENT...\n"
         "       varianter-trace [--quiet] [--predict] --file SCRIPT\n"
         "       varianter-trace [--quiet] < SCRIPT\n"

@@ -13,13 +13,13 @@
 namespace
 {
 
-struct Words {
+struct OutputWords {
     Q_DECLARE_TR_FUNCTIONS(Output)
 };
 
 QString cannotWrite(const QString &name, const QString &reason)
 {
-    return Words::tr("cannot write %1: %2").arg(name, reason);
+    return OutputWords::tr("cannot write %1: %2").arg(name, reason);
 }
 
 } // namespace

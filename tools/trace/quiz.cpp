@@ -11,7 +11,7 @@
 namespace
 {
 
-struct Words {
+struct QuizWords {
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 };
 
@@ -28,7 +28,7 @@ Quiz::Quiz(LineReader &in, QTextStream &out, bool echo) : in_(in), out_(out), ec
 void Quiz::ask(const QString &indent)
 {
     ++asked_;
-    out_ << indent << Words::tr("Your guess, the text after this event: ");
+    out_ << indent << QuizWords::tr("Your guess, the text after this event: ");
     out_.flush();
     QString line;
     switch (in_.read(&line)) {
@@ -39,7 +39,7 @@ void Quiz::ask(const QString &indent)
         break;
     case LineReader::Result::TooLong:
         throw ToolFailure{ToolFailure::BadInput,
-                          LineReader::tooLongMessage(Words::tr("guess %1").arg(asked_))};
+                          LineReader::tooLongMessage(QuizWords::tr("guess %1").arg(asked_))};
     case LineReader::Result::Failed:
         throw ToolFailure{ToolFailure::BadInput, in_.failureMessage()};
     }
@@ -61,7 +61,8 @@ void Quiz::check(const QString &indent, const ViewState &after)
 {
     const QString &actualText = after.text;
     if (!hasGuess_) {
-        out_ << indent << Words::tr("No guess; the text is \"%1\".").arg(shown(actualText)) << '\n';
+        out_ << indent << QuizWords::tr("No guess; the text is \"%1\".").arg(shown(actualText))
+             << '\n';
         return;
     }
     ExpectedReadings expected;
@@ -70,8 +71,8 @@ void Quiz::check(const QString &indent, const ViewState &after)
     if (isRight)
         ++right_;
     out_ << indent
-         << (isRight ? Words::tr("You guessed \"%1\": right.").arg(shown(guess_))
-                     : Words::tr("You guessed \"%1\": wrong, it is \"%2\".")
+         << (isRight ? QuizWords::tr("You guessed \"%1\": right.").arg(shown(guess_))
+                     : QuizWords::tr("You guessed \"%1\": wrong, it is \"%2\".")
                            .arg(shown(guess_), shown(actualText)))
          << '\n';
     hasGuess_ = false;
@@ -80,11 +81,11 @@ void Quiz::check(const QString &indent, const ViewState &after)
 void Quiz::printScore()
 {
     if (guessed_ < asked_)
-        out_ << Words::tr("Score: %1 of %2 right (%3 without a guess).")
+        out_ << QuizWords::tr("Score: %1 of %2 right (%3 without a guess).")
                     .arg(right_)
                     .arg(asked_)
                     .arg(asked_ - guessed_);
     else
-        out_ << Words::tr("Score: %1 of %2 right.").arg(right_).arg(asked_);
+        out_ << QuizWords::tr("Score: %1 of %2 right.").arg(right_).arg(asked_);
     out_ << '\n';
 }

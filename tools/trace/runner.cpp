@@ -15,7 +15,7 @@
 namespace
 {
 
-struct Words {
+struct ScriptRunnerWords {
     Q_DECLARE_TR_FUNCTIONS(ScriptRunner)
 };
 
@@ -79,8 +79,8 @@ void ScriptRunner::runStep(const PlannedStep &planned)
         const QString box = colourItemName(step.event.index).toLower();
         out_ << indent
              << (step.action == ScriptStep::Action::Tick
-                     ? Words::tr("%1 is ticked already: nothing happens").arg(box)
-                     : Words::tr("%1 is not ticked: nothing happens").arg(box))
+                     ? ScriptRunnerWords::tr("%1 is ticked already: nothing happens").arg(box)
+                     : ScriptRunnerWords::tr("%1 is not ticked: nothing happens").arg(box))
              << '\n';
     }
     // What ran up to a handler's failure is printed before the failure.
@@ -99,7 +99,7 @@ void ScriptRunner::runStep(const PlannedStep &planned)
     }
     if (failure)
         throw ToolFailure{ToolFailure::Failed,
-                          Words::tr("%1: event '%2' failed: %3")
+                          ScriptRunnerWords::tr("%1: event '%2' failed: %3")
                               .arg(planned.where, printableText(step.toString()),
                                    HandlerFailure::describe(failure))};
     if (quiz_)
@@ -117,7 +117,7 @@ void ScriptRunner::warnAboutLongEdit(const PlannedStep &planned)
     if (event.text.size() <= room)
         return;
     err_ << "varianter-trace: "
-         << Words::tr("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
+         << ScriptRunnerWords::tr("%1: warning: the box takes \"%2\" of \"%3\" (%4 characters)")
                 .arg(planned.where, printableText(event.text.left(room)), printableText(event.text),
                      QString::number(characterCount(event.text)))
          << '\n';
