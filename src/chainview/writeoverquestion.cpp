@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Words {
+struct WriteOverQuestionWords {
     Q_DECLARE_TR_FUNCTIONS(WriteOverQuestion)
 };
 
@@ -23,10 +23,11 @@ bool mayWriteOver(QWidget *parent, const QString &fileName)
         return true;
     const QString name = shownFileName(QFileInfo(fileName).fileName());
     const QString question =
-        !there.regular ? Words::tr("%1 is no regular file but a FIFO or a device. Write into it?")
-        : there.writeProtected
-            ? Words::tr("%1 already exists and is write-protected. Replace it anyway?")
-            : Words::tr("%1 already exists. Replace it?");
+        !there.regular ? WriteOverQuestionWords::tr(
+                             "%1 is no regular file but a FIFO or a device. Write into it?")
+        : there.writeProtected ? WriteOverQuestionWords::tr(
+                                     "%1 already exists and is write-protected. Replace it anyway?")
+                               : WriteOverQuestionWords::tr("%1 already exists. Replace it?");
     return QMessageBox::question(parent, parent ? parent->windowTitle() : QString(),
                                  question.arg(name), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;

@@ -14,7 +14,7 @@
 namespace
 {
 
-struct Words {
+struct ChartPictureWords {
     Q_DECLARE_TR_FUNCTIONS(ChartPicture)
 };
 
@@ -161,8 +161,9 @@ void paintMark(QPainter &painter, const ChartColumn &column, const QPointF &cent
 
 QString boundsText(const ChartLayout &layout)
 {
-    return Words::tr("%1 runs (at most %2), nesting %3 (at most %4), EdBitChange %5 at once "
-                     "(at most %6)")
+    return ChartPictureWords::tr(
+               "%1 runs (at most %2), nesting %3 (at most %4), EdBitChange %5 at once "
+               "(at most %6)")
         .arg(layout.runs)
         .arg(boundRunsPerEvent)
         .arg(layout.depths)
@@ -187,11 +188,11 @@ QList<MarkKey> markKeys()
     record.kind = ChartColumn::Kind::RecordChange;
     ChartColumn start;
     start.kind = ChartColumn::Kind::RunStart;
-    return {{run, Words::tr("a write that set off a run")},
-            {write, Words::tr("a write, no run")},
-            {unchanged, Words::tr("a write that changed nothing")},
-            {record, Words::tr("ValueRecord changed")},
-            {start, Words::tr("a run starts")}};
+    return {{run, ChartPictureWords::tr("a write that set off a run")},
+            {write, ChartPictureWords::tr("a write, no run")},
+            {unchanged, ChartPictureWords::tr("a write that changed nothing")},
+            {record, ChartPictureWords::tr("ValueRecord changed")},
+            {start, ChartPictureWords::tr("a run starts")}};
 }
 
 QList<Handler> handlersShown(const ChartLayout &layout)
@@ -382,7 +383,7 @@ void ChartPicture::paintHeader(QPainter &painter) const
                  Qt::AlignLeft | Qt::AlignVCenter, boundsText(layout_));
     if (layout_.bars.isEmpty()) {
         drawTextLine(painter, QRectF(left_, top_, size_.width() - left_, row_),
-                     Qt::AlignLeft | Qt::AlignVCenter, Words::tr("No handler ran."));
+                     Qt::AlignLeft | Qt::AlignVCenter, ChartPictureWords::tr("No handler ran."));
         return;
     }
     // The nesting depth of each row, counted from 1 as the trace's totals do.

@@ -5,7 +5,7 @@
 namespace
 {
 
-struct Words {
+struct HandlerFailureWords {
     Q_DECLARE_TR_FUNCTIONS(HandlerFailure)
 };
 
@@ -18,6 +18,6 @@ QString HandlerFailure::describe(const std::exception_ptr &failure)
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return Words::tr("Unknown error.");
+        return HandlerFailureWords::tr("Unknown error.");
     }
 }

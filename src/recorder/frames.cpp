@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Words {
+struct FramesWords {
     Q_DECLARE_TR_FUNCTIONS(Frames)
 };
 
@@ -152,7 +152,7 @@ QString copiedFromName(CopiedFrom from)
     case CopiedFrom::Colour:
         return QStringLiteral("RaGrType");
     case CopiedFrom::ColourSet:
-        return Words::tr("the set of ticked boxes");
+        return FramesWords::tr("the set of ticked boxes");
     }
     return {};
 }
@@ -179,13 +179,13 @@ QString frameLocalText(const FrameLocal &local)
     const QString text = QStringLiteral("%1 = %2").arg(local.name, local.value);
     if (!local.stale)
         return text;
-    return Words::tr("%1 (an old copy of %2: %3 then, %4 now)")
+    return FramesWords::tr("%1 (an old copy of %2: %3 then, %4 now)")
         .arg(text, copiedFromName(local.from), local.readingThen, local.readingNow);
 }
 
 QString frameHeading(const Frame &frame)
 {
-    return Words::tr("%1 at line %2").arg(frame.label).arg(frame.statement.first);
+    return FramesWords::tr("%1 at line %2").arg(frame.label).arg(frame.statement.first);
 }
 
 QString frameText(const Frame &frame)
@@ -195,5 +195,5 @@ QString frameText(const Frame &frame)
         locals << frameLocalText(local);
     if (locals.isEmpty())
         return frameHeading(frame);
-    return Words::tr("%1: %2").arg(frameHeading(frame), locals.join(QStringLiteral("; ")));
+    return FramesWords::tr("%1: %2").arg(frameHeading(frame), locals.join(QStringLiteral("; ")));
 }

@@ -48,7 +48,7 @@
 namespace
 {
 
-struct Words {
+struct VarianterTraceWords {
     Q_DECLARE_TR_FUNCTIONS(VarianterTrace)
 };
 
@@ -122,18 +122,19 @@ QList<PlannedStep> scriptFromArguments(const QList<Options::Event> &events)
 {
     QList<PlannedStep> steps;
     for (const Options::Event &event : events) {
-        const QString argument = Words::tr("argument %1").arg(event.argument);
+        const QString argument = VarianterTraceWords::tr("argument %1").arg(event.argument);
         if (event.text.toUtf8().size() > maxLineBytes)
             throw ToolFailure{ToolFailure::BadInput, LineReader::tooLongMessage(argument)};
         const ParsedLine parsed = parseScriptLine(event.text);
         if (!parsed.error.isEmpty())
+            throw ToolFailure{ToolFailure::BadInput,
+                              VarianterTraceWords::tr("%1, column %2")
+                                      .arg(argument, QString::number(parsed.column)) +
+                                  QStringLiteral(": ") + parsed.error};
+        if (!parsed.step)
             throw ToolFailure{
                 ToolFailure::BadInput,
-                Words::tr("%1, column %2").arg(argument, QString::number(parsed.column)) +
-                    QStringLiteral(": ") + parsed.error};
-        if (!parsed.step)
-            throw ToolFailure{ToolFailure::BadInput,
-                              Words::tr("%1: no event in this argument").arg(argument)};
+                VarianterTraceWords::tr("%1: no event in this argument").arg(argument)};
         steps << PlannedStep{*parsed.step, argument};
     }
     return steps;
@@ -149,9 +150,9 @@ void explore(TVRekord &window, const Options &options, QTextStream &out)
 {
     const StateMap map = exploreStates(window, allSingleEvents());
     if (const std::exception_ptr failure = HandlerFailure::take())
-        throw ToolFailure{
-            ToolFailure::Failed,
-            Words::tr("--explore: a handler failed: %1").arg(HandlerFailure::describe(failure))};
+        throw ToolFailure{ToolFailure::Failed,
+                          VarianterTraceWords::tr("--explore: a handler failed: %1")
+                              .arg(HandlerFailure::describe(failure))};
     if (options.dotFile == QLatin1String("-")) { // the graph alone, for a pipe into dot
         writeDot(map, out);
         return;
@@ -203,7 +204,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         (options.scriptFile.isEmpty() || options.scriptFile == QLatin1String("-"));
     if (streams.inputClosed && (scriptFromInput || options.predict))
         throw ToolFailure{ToolFailure::BadInput,
-                          Words::tr("cannot read standard input: it is closed")};
+                          VarianterTraceWords::tr("cannot read standard input: it is closed")};
     // Arguments are checked before anything runs; a script file is opened
     // here and read one line at a time as it runs: memory stays the same for
     // any number of lines, and a line typed at a terminal runs at once.
@@ -219,7 +220,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         if (!script->openError().isEmpty())
             throw ToolFailure{ToolFailure::BadInput, script->openError()};
         if (scriptFromInput && isTerminal(stdin))
-            tell(Words::tr("reading events from standard input, one per line; end with Ctrl-D"));
+            tell(VarianterTraceWords::tr(
+                "reading events from standard input, one per line; end with Ctrl-D"));
     }
 
     if (const QString problem = displaySettingProblem(); !problem.isEmpty())
@@ -237,7 +239,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     window.show();
     window.activateWindow();
     if (!waitUntilActive(window))
-        throw ToolFailure{ToolFailure::Failed, Words::tr("the window did not become active")};
+        throw ToolFailure{ToolFailure::Failed,
+                          VarianterTraceWords::tr("the window did not become active")};
 
     if (options.explore)
         return explore(window, options, out);
@@ -266,7 +269,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
     }
     ScriptRunner runner(window, out, errStream(), runOptions);
     QFile input;
-    const QString inputName = Words::tr("standard input");
+    const QString inputName = VarianterTraceWords::tr("standard input");
     LineReader guesses(input, inputName);
     Quiz quiz(guesses, out, !isTerminal(stdin));
     if (options.predict) {
@@ -304,9 +307,10 @@ int main(int argc, char *argv[])
     if (!options.error.isEmpty())
         return fail(ToolFailure::BadInput, options.error);
 
-    const QString outputName = Words::tr("standard output");
+    const QString outputName = VarianterTraceWords::tr("standard output");
     if (streams.outputClosed)
-        return fail(ToolFailure::Failed, Words::tr("cannot write standard output: it is closed"));
+        return fail(ToolFailure::Failed,
+                    VarianterTraceWords::tr("cannot write standard output: it is closed"));
     DescriptorWriter output(standardOutput);
     QTextStream out(&output);
     try {

@@ -9,7 +9,7 @@
 namespace
 {
 
-struct Words {
+struct TracerWords {
     Q_DECLARE_TR_FUNCTIONS(Tracer)
 };
 
@@ -48,7 +48,7 @@ void printFrames(const ChainEvent &event, int step, const QString &indentation, 
                                  .arg(source.statementText(statement)))
             << '\n';
     if (const QString why = stepReason(event, step); !why.isEmpty())
-        out << deeper << Words::tr("why: %1").arg(why) << '\n';
+        out << deeper << TracerWords::tr("why: %1").arg(why) << '\n';
     const QList<Frame> frames = framesAt(event, step);
     for (qsizetype i = 0; i < frames.size(); ++i)
         out << deeper << QStringLiteral("#%1 ").arg(i) << frameText(frames.at(i)) << '\n';
