@@ -169,7 +169,8 @@ QString readingOf(CopiedFrom from, const ViewState &state)
     case CopiedFrom::Colour:
         return colourItemName(state.colour);
     case CopiedFrom::ColourSet:
-        return tickedNames(state.ticked);
+        // Read in a sentence: "rot, lila", where the trace's own lines keep "rot,lila".
+        return tickedNames(state.ticked).replace(u',', QLatin1String(", "));
     }
     return {};
 }

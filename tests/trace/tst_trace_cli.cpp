@@ -503,6 +503,15 @@ void TraceCliTest::framesShowTheCodeAndTheRuns()
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(below.at(i).contains(QRegularExpression(expected.at(i))), qPrintable(below.at(i)));
     QVERIFY(!lines.value(untick + 9).contains(QStringLiteral("#6")));
+
+    // A set of boxes reads as words in a sentence do, where the trace's own
+    // lines keep "ticked=rot,lila".
+    const TraceRun two = runTrace(
+        {QStringLiteral("--frames"), QStringLiteral("tick rot"), QStringLiteral("tick lila")});
+    QVERIFY2(
+        two.out.contains(QStringLiteral("taken from the set of ticked boxes (then rot, lila)")),
+        qPrintable(two.out));
+    QVERIFY(two.out.contains(QStringLiteral("ticked=rot,lila")));
 }
 
 void TraceCliTest::chartDrawsEveryRun()
