@@ -246,19 +246,19 @@ QWidget *ChainView::buildCodeAndFrames()
     // The code of the run at the step, and the runs around it with their
     // locals: both follow the cursor, and a run picked in the frames shows
     // its code.
-    codeAndFrames_ = new QSplitter(this);
-    codeAndFrames_->setObjectName(QStringLiteral("codeAndFrames"));
-    code_ = new CodePane(codeAndFrames_);
-    frames_ = new FramesPane(codeAndFrames_);
+    auto *codeAndFrames = new QSplitter(this);
+    codeAndFrames->setObjectName(QStringLiteral("codeAndFrames"));
+    code_ = new CodePane(codeAndFrames);
+    frames_ = new FramesPane(codeAndFrames);
     code_->follow(steps_->cursor());
     frames_->follow(steps_->cursor());
     connect(frames_, &FramesPane::frameChosen, code_, &CodePane::showFrame);
-    codeAndFrames_->addWidget(code_);
-    codeAndFrames_->addWidget(frames_);
-    codeAndFrames_->setStretchFactor(0, 3);
-    codeAndFrames_->setStretchFactor(1, 2);
-    codeAndFrames_->setChildrenCollapsible(false);
-    return codeAndFrames_;
+    codeAndFrames->addWidget(code_);
+    codeAndFrames->addWidget(frames_);
+    codeAndFrames->setStretchFactor(0, 3);
+    codeAndFrames->setStretchFactor(1, 2);
+    codeAndFrames->setChildrenCollapsible(false);
+    return codeAndFrames;
 }
 
 QWidget *ChainView::buildEventsPage()

@@ -40,7 +40,6 @@ class HistoryList;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class RecordPanel;
@@ -199,7 +198,6 @@ private:
     ChartView *chart_ = nullptr;
     SteppingControls *steps_ = nullptr;
     WrappedLabel *why_ = nullptr;
-    QSplitter *codeAndFrames_ = nullptr;
     CodePane *code_ = nullptr;
     FramesPane *frames_ = nullptr;
 
