@@ -3,7 +3,7 @@
 #include "controls/checkbox.h"
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "form/menue.h"
 #include "form/viewstate.h"
 #include "replay/userevent.h"

@@ -30,6 +30,13 @@ CodePane::CodePane(QWidget *parent) : QPlainTextEdit(parent)
     setAccessibleName(tr("Code"));
     setObjectName(QStringLiteral("code"));
     setFont(codeFont(font()));
+    // The file's name above its first line, so that block n shows line n.
+    const HandlerSource &source = HandlerSource::builtIn();
+    const int width = static_cast<int>(QString::number(source.lineCount()).size());
+    QStringList lines{QStringLiteral("// ") + HandlerSource::fileName()};
+    for (int n = 1; n <= source.lineCount(); ++n)
+        lines << QString(markColumns, u' ') + QStringLiteral("%1  ").arg(n, width) + source.line(n);
+    setPlainText(lines.join(u'\n'));
     showNothing();
 }
 
@@ -47,59 +54,23 @@ void CodePane::follow(const StepCursor &cursor)
 void CodePane::showNothing()
 {
     handler_.reset();
-    lineOfBlock_.clear();
-    setPlainText(tr("No handler runs at this step."));
     mark({});
 }
 
 void CodePane::showFrame(const Frame &frame)
 {
-    showHandler(frame.handler);
+    handler_ = frame.handler;
     mark(frame.statement);
-}
-
-void CodePane::showHandler(Handler handler)
-{
-    if (handler_ == handler)
-        return;
-    handler_ = handler;
-    const HandlerSource &source = HandlerSource::builtIn();
-    const SourceSpan body = source.body(handler);
-    QStringList lines;
-    lineOfBlock_ = {0};
-    int hidden = 0;
-    const int width = static_cast<int>(QString::number(body.last).size());
-    for (int n = body.first; n <= body.last && !body.isEmpty(); ++n) {
-        if (source.onlyForRecorder(n)) {
-            ++hidden;
-            continue;
-        }
-        lines << QString(markColumns, u' ') + QStringLiteral("%1  ").arg(n, width) + source.line(n);
-        lineOfBlock_ << n;
-    }
-    const QString where =
-        tr("// %1, lines %2–%3").arg(HandlerSource::fileName()).arg(body.first).arg(body.last);
-    const QString heading =
-        hidden == 0 ? where
-        : hidden == 1
-            ? tr("%1; one line that only tells the chain view what happens is left out").arg(where)
-            : tr("%1; %2 lines that only tell the chain view what happens are left out")
-                  .arg(where)
-                  .arg(hidden);
-    setPlainText(heading + u'\n' + lines.join(u'\n'));
 }
 
 void CodePane::mark(const SourceSpan &span)
 {
     marked_ = span;
     QList<QTextEdit::ExtraSelection> selections;
-    QTextBlock first;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const int line = lineOfBlock_.value(block.blockNumber());
-        if (!span.contains(line))
+    for (int line = span.first; line <= span.last && !span.isEmpty(); ++line) {
+        const QTextBlock block = document()->findBlockByNumber(line);
+        if (!block.isValid())
             continue;
-        if (!first.isValid())
-            first = block;
         QTextEdit::ExtraSelection selection;
         selection.format.setBackground(palette().color(QPalette::Highlight));
         selection.format.setForeground(palette().color(QPalette::HighlightedText));
@@ -108,14 +79,15 @@ void CodePane::mark(const SourceSpan &span)
         selections << selection;
     }
     setExtraSelections(selections);
-    firstMarked_ = first.isValid() ? first.blockNumber() : 0;
-    if (hasFocus()) {
+    if (span.isEmpty()) {
+        // Nothing runs: the file from its top.
+    } else if (hasFocus()) {
         placeCaret();
     } else {
         // Scrolled by lines, as the pane's scroll bar counts: the marked one
         // in the middle. Cheaper than moving the caret, which lays out the text.
         const int shown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
-        verticalScrollBar()->setValue(std::max(0, firstMarked_ - shown / 2));
+        verticalScrollBar()->setValue(std::max(0, span.first - shown / 2));
     }
     viewport()->update();
     announce();
@@ -124,7 +96,9 @@ void CodePane::mark(const SourceSpan &span)
 void CodePane::placeCaret()
 {
     // The caret on the marked line, where a screen reader goes on reading.
-    setTextCursor(QTextCursor(document()->findBlockByNumber(firstMarked_)));
+    if (marked_.isEmpty())
+        return;
+    setTextCursor(QTextCursor(document()->findBlockByNumber(marked_.first)));
     centerCursor();
 }
 
@@ -140,7 +114,7 @@ QSize CodePane::minimumSizeHint() const
 QString CodePane::markedText() const
 {
     if (marked_.isEmpty())
-        return toPlainText();
+        return tr("No handler runs at this step.");
     return tr("Line %1: %2")
         .arg(marked_.first)
         .arg(HandlerSource::builtIn().statementText(marked_));
@@ -158,7 +132,7 @@ void CodePane::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     // A triangle before the first marked line: the mark is not colour alone.
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-        if (!marked_.contains(lineOfBlock_.value(block.blockNumber())))
+        if (!marked_.contains(block.blockNumber()))
             continue;
         const QRectF line = blockBoundingGeometry(block).translated(contentOffset());
         const qreal size = fontMetrics().height() * 0.3;

@@ -1,11 +1,10 @@
-// The handler that runs at the step shown, in the program's own source (the
-// built-in src/form/menue.cpp), with the statement that made the step marked.
-// It follows the step cursor; a run picked in the frames shows that run's
-// handler at the statement it stands at. Each line carries its number in the
-// file; the hooks that only feed the recorder are left out, and the pane's
-// first line says how many. Monospace, marked in the palette's selection
-// colours, framed in the text colour while it has the focus; a screen reader
-// hears the marked line whenever the step changes.
+// The program's own source of the handlers (the built-in src/form/menue.cpp),
+// the whole file as it stands, each line with its number, and the statement
+// that made the step shown marked and scrolled into view. It follows the step
+// cursor; a run picked in the frames shows the statement that run stands at.
+// Monospace, marked in the palette's selection colours, framed in the text
+// colour while it has the focus; a screen reader hears the marked line
+// whenever the step changes.
 #pragma once
 
 #include "recorder/frames.h"
@@ -25,15 +24,15 @@ public:
     // Shows the innermost run at the cursor's step from now on.
     void follow(const StepCursor &cursor);
 
-    // The frame's handler with the statement it stands at marked.
+    // The statement the frame stands at, marked.
     void showFrame(const Frame &frame);
-    // No handler: before the event, or nothing chosen.
+    // No handler: before the event, or nothing chosen; nothing is marked.
     void showNothing();
 
-    // The handler shown, and the lines of the file marked.
+    // The handler of the frame shown, and the lines of the file marked.
     std::optional<Handler> handler() const { return handler_; }
     SourceSpan marked() const { return marked_; }
-    // "Line 212: setByHandler(*box, false);", as a screen reader is told.
+    // "Line 212: box->setChecked(false);", as a screen reader is told.
     QString markedText() const;
 
     // Room for a few lines around the marked one, even where the window scrolls.
@@ -46,13 +45,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void showHandler(Handler handler);
     void mark(const SourceSpan &span);
     void placeCaret();
     void announce();
 
     std::optional<Handler> handler_;
-    SourceSpan marked_;
-    int firstMarked_ = 0;    // the first marked line's block
-    QList<int> lineOfBlock_; // the file's line number of each line shown
+    SourceSpan marked_; // the file's lines, which are the blocks of the same numbers
 };

@@ -4,7 +4,7 @@
 // serves the window at any zoom, a dark desk and an exported slide.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "recorder/chartlayout.h"
 
 #include <QBrush>

@@ -3,6 +3,7 @@
 #include "controls/accessiblecontrols.h"
 #include "controls/arrownavigation.h"
 #include "controls/handlerfailure.h"
+#include "controls/settinglistener.h"
 
 #include <QKeyEvent>
 
@@ -14,12 +15,14 @@ CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
             [this] { HandlerFailure::call([this] { emit Click(); }); });
 }
 
-void CheckBox::setTicked(bool on)
+void CheckBox::setChecked(bool on, std::source_location where)
 {
+    if (SettingListener *listener = SettingListener::installed()) [[unlikely]]
+        listener->setting(*this, on, where);
     if (on == isChecked())
         return;
     const HandlerFailure::SetterCall call;
-    setChecked(on);
+    QCheckBox::setChecked(on);
     HandlerFailure::call([this] { emit Click(); });
     call.rethrowNew();
 }

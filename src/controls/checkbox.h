@@ -2,25 +2,27 @@
 #pragma once
 
 #include <QCheckBox>
+#include <source_location>
 
 // Click() is raised
 //  - after a user click or Space has toggled the box (once), and
-//  - by setTicked() when the state really changes, after the new state is stored.
-// QAbstractButton::setChecked() stays silent, so it is never mistaken for a click.
-// An exception from a handler of Click() does not pass through Qt: setTicked()
+//  - by setChecked() when the state really changes, after the new state is stored.
+// QAbstractButton::setChecked(), which Qt's own code calls, stays silent, so it
+// is never mistaken for a click.
+// An exception from a handler of Click() does not pass through Qt: setChecked()
 // throws it when it returns (see handlerfailure.h).
 // The arrow keys move the focus among the check boxes of the same parent,
 // wrapping at the ends, without ticking any of them.
 class CheckBox : public QCheckBox
 {
     Q_OBJECT
-    Q_PROPERTY(bool ticked READ isChecked WRITE setTicked)
 
 public:
     explicit CheckBox(QWidget *parent = nullptr);
 
-    // The program's way to tick or untick: runs Click() only on a change.
-    void setTicked(bool on);
+    // The program's way to tick or untick: runs Click() only on a change. The
+    // setting listener hears of it first, with the caller's place in the source.
+    void setChecked(bool on, std::source_location where = std::source_location::current());
 
 signals:
     void Click();

@@ -1,6 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/handlerfailure.h"
+#include "controls/settinglistener.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,11 +14,18 @@ Edit::Edit(QWidget *parent) : QLineEdit(parent)
             [this] { HandlerFailure::call([this] { emit Change(); }); });
 }
 
-void Edit::setText(const QString &text)
+void Edit::setText(const QString &text, std::source_location where)
 {
+    if (SettingListener *listener = SettingListener::installed()) [[unlikely]]
+        listener->setting(*this, text, where);
     const HandlerFailure::SetterCall call;
     QLineEdit::setText(text);
     call.rethrowNew();
+}
+
+void Edit::setText(const std::string &text, std::source_location where)
+{
+    setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), where);
 }
 
 void Edit::focusInEvent(QFocusEvent *event)

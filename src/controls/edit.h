@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <source_location>
+#include <string>
 
 // Change() is raised synchronously for every change of the text, by the user
 // (typing, paste, cut, undo, Delete) or by the program; setting the text that is
@@ -23,8 +25,13 @@ public:
     explicit Edit(QWidget *parent = nullptr);
 
     // QLineEdit::setText(), which the handlers call on an Edit, and then throws
-    // what a handler it ran threw.
-    void setText(const QString &text);
+    // what a handler it ran threw. The setting listener hears of it first,
+    // with the caller's place in the source.
+    void setText(const QString &text, std::source_location where = std::source_location::current());
+    // The same for a text of single-byte characters, as the conversions make
+    // them.
+    void setText(const std::string &text,
+                 std::source_location where = std::source_location::current());
 
 signals:
     void Change();

@@ -3,6 +3,7 @@
 #include "controls/arrownavigation.h"
 #include "controls/handlerfailure.h"
 #include "controls/radioitem.h"
+#include "controls/settinglistener.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -45,8 +46,10 @@ RadioItem *RadioGroup::item(int index) const
     return index >= 0 && index < count() ? buttons_.at(index) : nullptr;
 }
 
-void RadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index, std::source_location where)
 {
+    if (SettingListener *listener = SettingListener::installed()) [[unlikely]]
+        listener->setting(*this, index, where);
     const HandlerFailure::SetterCall call;
     select(index);
     call.rethrowNew();

@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QStringList>
+#include <source_location>
 
 class RadioItem;
 
@@ -33,7 +34,9 @@ public:
     void setItems(const QStringList &items);
 
     int itemIndex() const { return itemIndex_; }
-    void setItemIndex(int index);
+    // The setting listener hears of it first, with the caller's place in the
+    // source.
+    void setItemIndex(int index, std::source_location where = std::source_location::current());
 
     int count() const { return static_cast<int>(buttons_.size()); }
     RadioItem *item(int index) const;

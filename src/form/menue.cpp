@@ -1,7 +1,7 @@
 #include "form/menue.h"
 
 #include "form/formfont.h"
-#include "form/handlertrace.h"
+#include "form/handlerhooks.h"
 #include "transform/transform.h"
 #include "ui_menue.h"
 
@@ -15,11 +15,6 @@ namespace
 
 // Where the form places the window's outer top-left corner.
 constexpr QPoint designedPosition{487, 414};
-
-QString toQString(const std::string &s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // As QString::toStdString() (UTF-8), without the intermediate byte array on the
 // heap for the short ASCII texts the bit box holds.
@@ -125,17 +120,22 @@ CheckBox *TVRekord::colourBox(int ordinal) const
     return VRekord ? VRekord->ownColourBox(ordinal) : nullptr;
 }
 
-// Handlers: each step reads the controls and the record as the nested runs
-// started by the previous steps left them. The trace lines only tell an
-// observer (the chain view) what a local holds and where the record was
-// written; with nobody listening each is one pointer test.
+// The handlers. The chain view shows this file to the class as it stands and
+// marks in it the statement each step of a chain comes from, so the file
+// keeps these rules, and a test holds it to them:
+//  - each handler begins with the line that marks its run for the chain
+//    view, and no other line here is there for the chain view alone;
+//  - a control is set through its own setter, ValueRecord through its fields,
+//    and a local the class should follow is declared `Watched<Type> name`:
+//    each tells the chain view where it happened.
+// Each step reads the controls and the record as the nested runs started by
+// the previous steps left them.
 
 void TVRekord::EdBitChange()
 {
     const HandlerRun run(Handler::EdBitChange, EdBit());
-    const QString s = CleanBitText(EdBit());
-    traceLocal("s", s, CopiedFrom::BitText);
-    setByHandler(*EdBit(), s); // a cleaned character makes this run us again, nested
+    const Watched<QString> s = CleanBitText(EdBit());
+    EdBit()->setText(s); // a cleaned character makes this run us again, nested
     UpdateViewsFromBits();
 }
 
@@ -164,57 +164,47 @@ void TVRekord::UpdateViewsFromBits()
     const HandlerRun run(Handler::UpdateViewsFromBits, EdBit());
 
     ValueRecord.Kind = vkBits;
-    const std::uint8_t v = BitTextToByte(toStdString(EdBit()->text()));
-    traceLocal("v", v, CopiedFrom::BitText);
+    const Watched<std::uint8_t> v = BitTextToByte(toStdString(EdBit()->text()));
     ValueRecord.Payload = v;
 
     if (v < 4) {
         ValueRecord.Kind = vkColour; // Payload keeps v as a colour ordinal
-        traceRecord();
-        setByHandler(*RaGrType(), int(v));
+        RaGrType()->setItemIndex(v);
     } else {
         ValueRecord.Kind = vkColour;
         ValueRecord.Payload = 4; // no colour
-        traceRecord();
-        setByHandler(*RaGrType(), -1);
+        RaGrType()->setItemIndex(-1);
     }
 
     // Decided on Payload as the runs nested in the step above left it.
     if (ValueRecord.Payload == 0) {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 0;
-        traceRecord();
-        setByHandler(*RaGrBoolean(), 0);
+        RaGrBoolean()->setItemIndex(0);
     } else {
         ValueRecord.Kind = vkBoolean;
         ValueRecord.Payload = 1;
-        traceRecord();
-        setByHandler(*RaGrBoolean(), 1);
+        RaGrBoolean()->setItemIndex(1);
     }
 
     // From here on the local copy of the text decides, not the edit box.
-    std::string t = toStdString(EdBit()->text());
+    Watched<std::string> t = toStdString(EdBit()->text());
     while (t.size() < 4)
         t = "0" + t;
-    traceLocal("t", t, CopiedFrom::BitText);
 
     ValueRecord.Kind = vkColourSet;
     ValueRecord.Payload = 0;
-    traceRecord();
-    for (int i = 0; i <= 3; ++i) {
-        traceLocal("i", i);
-        const char c = t[t.size() - 1 - static_cast<std::size_t>(i)];
-        traceLocal("c", c);
+    for (const Watched<int> i : {0, 1, 2, 3}) {
+        const Watched<char> c = t[t.size() - 1 - static_cast<std::size_t>(i)];
         CheckBox *box = colourBox(i);
         if (!box)
             continue;
         if (c == '0') {
-            setByHandler(*box, false);
+            box->setChecked(false);
         } else {
-            setByHandler(*box, true);
+            box->setChecked(true);
             ValueRecord.Kind = vkColourSet;
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
-            traceRecord();
         }
     }
 }
@@ -224,11 +214,7 @@ void TVRekord::RaGrBooleanClick()
     const HandlerRun run(Handler::RaGrBooleanClick, EdBit());
     ValueRecord.Kind = vkBoolean;
     ValueRecord.Payload = RaGrBoolean()->itemIndex() != 0 ? 1 : 0;
-    traceRecord();
-    const QString text =
-        toQString(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));
-    traceLocal("text", text, CopiedFrom::Boolean);
-    setByHandler(*EdBit(), text);
+    EdBit()->setText(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));
 }
 
 void TVRekord::RaGrTypeClick()
@@ -236,10 +222,7 @@ void TVRekord::RaGrTypeClick()
     const HandlerRun run(Handler::RaGrTypeClick, EdBit());
     ValueRecord.Kind = vkColour;
     ValueRecord.Payload = static_cast<std::uint8_t>(RaGrType()->itemIndex());
-    traceRecord();
-    const QString text = toQString(ByteToBitText(ValueRecord.Payload));
-    traceLocal("text", text, CopiedFrom::Colour);
-    setByHandler(*EdBit(), text);
+    EdBit()->setText(ByteToBitText(ValueRecord.Payload));
 }
 
 void TVRekord::CkBoxGelbClick()
@@ -247,17 +230,13 @@ void TVRekord::CkBoxGelbClick()
     const HandlerRun run(Handler::CkBoxGelbClick, EdBit());
     ValueRecord.Kind = vkColourSet;
     ValueRecord.Payload = 0;
-    for (int i = 0; i <= 3; ++i) {
+    for (const int i : {0, 1, 2, 3}) {
         const CheckBox *box = colourBox(i);
         if (box && box->isChecked())
             ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));
     }
-    traceRecord();
-    std::string digits; // member 0 first
-    for (int j = 0; j <= 3; ++j)
+    Watched<std::string> digits; // member 0 first
+    for (const int j : {0, 1, 2, 3})
         digits += (ValueRecord.Payload & colourBit(j)) ? '1' : '0';
-    traceLocal("digits", digits, CopiedFrom::ColourSet);
-    const QString text = toQString(ReverseAndTrim(digits));
-    traceLocal("text", text, CopiedFrom::ColourSet);
-    setByHandler(*EdBit(), text);
+    EdBit()->setText(ReverseAndTrim(digits));
 }

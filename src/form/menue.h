@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/componenttable.h"
+#include "form/handlerhooks.h"
 
 #include <QLatin1String>
 #include <QWidget>
@@ -43,10 +44,11 @@ constexpr TColourSet colourBit(int ordinal)
     return static_cast<TColourSet>(1u << ordinal);
 }
 
-// The variant record: one payload byte, read according to Kind.
+// The variant record: one payload byte, read according to Kind. Each field
+// reads as its value; an assignment to it tells an observer where it was made.
 struct TValueRecord {
-    TValueKind Kind;
-    std::uint8_t Payload;
+    RecordField<TValueKind> Kind;
+    RecordField<std::uint8_t> Payload;
 };
 static_assert(sizeof(TValueRecord) == 2, "Kind and Payload are one byte each");
 

@@ -112,7 +112,7 @@ void restoreState(TVRekord &window, const ViewState &state)
     window.RaGrBoolean()->setItemIndex(state.boolean);
     for (int i = 0; i < colourCount; ++i) {
         if (CheckBox *b = window.ownColourBox(i))
-            b->setChecked(state.ticked & (1u << i)); // QCheckBox's own setter is silent
+            b->QCheckBox::setChecked(state.ticked & (1u << i)); // Qt's own setter is silent
     }
     ValueRecord.Kind = static_cast<TValueKind>(state.kind);
     ValueRecord.Payload = state.payload;

@@ -1,12 +1,13 @@
 // One user event as the chain of steps it set off, each with the readings after it.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "form/viewstate.h"
 #include "recorder/runtotals.h"
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 struct ChainStep {
     enum class Type {
@@ -27,7 +28,7 @@ struct ChainStep {
     int value = 0;          // Setting: the item index, or 1 ticked and 0 unticked
     bool unchanged = false; // Setting: the control held the value, nothing ran
     int line = 0;           // the line of menue.cpp that made it: a run's start, a
-                            // setting's statement, the hook after a record write;
+                            // setting's statement, the last write of the record;
                             // 0 where none was heard (a run's end)
     ViewState state;        // the readings and ValueRecord right after the step
 
@@ -38,6 +39,10 @@ struct ChainStep {
     }
 };
 
+// The reading of the window a handler's local variable was copied from, so
+// that it can be told when the copy no longer agrees with it.
+enum class CopiedFrom : std::uint8_t { Nothing, BitText, Boolean, Colour, ColourSet };
+
 // A handler's local variable as it was assigned.
 struct LocalAssignment {
     int step = 0;  // the steps recorded before it: it holds from steps[step] on,
@@ -46,7 +51,7 @@ struct LocalAssignment {
     QString name;  // "t"
     QString value; // as a C++ literal: "\"0001\"", "'0'", "4"
     CopiedFrom from = CopiedFrom::Nothing;
-    int line = 0; // the hook's line in menue.cpp
+    int line = 0; // where in menue.cpp it was assigned
 
     bool operator==(const LocalAssignment &) const = default;
 };

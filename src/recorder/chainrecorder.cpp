@@ -4,6 +4,7 @@
 #include "controls/edit.h"
 #include "controls/radiogroup.h"
 #include "form/menue.h"
+#include "recorder/handlersource.h"
 
 #include <QAbstractButton>
 #include <algorithm>
@@ -42,6 +43,8 @@ void ChainRecorder::open()
     event_.focusBefore = lastFocus_;
     shownKind_ = last_.kind;
     shownPayload_ = last_.payload;
+    recordLine_ = 0;
+    localsBeforeRecordLine_ = 0;
     open_ = true;
 }
 
@@ -152,29 +155,89 @@ ChainStep &ChainRecorder::addSetting(const QObject &control, ChainStep::Control 
     return event_.steps.last();
 }
 
-void ChainRecorder::reachedLine(int line) noexcept
+void ChainRecorder::reached(std::source_location where) noexcept
 {
-    line_ = line;
+    line_ = static_cast<int>(where.line());
 }
 
-void ChainRecorder::local(const char *name, const QString &value, CopiedFrom from, int line)
+namespace
+{
+
+// The reading a statement copies that reads these names: a control, or the
+// record's Payload as its Kind reads it; nothing where it reads neither.
+CopiedFrom readingOf(const QStringList &names, TValueKind kind)
+{
+    for (const QString &name : names) {
+        if (name == EdBitName)
+            return CopiedFrom::BitText;
+        if (name == RaGrBooleanName)
+            return CopiedFrom::Boolean;
+        if (name == RaGrTypeName)
+            return CopiedFrom::Colour;
+        if (name == QLatin1String("colourBox") || name.startsWith(QLatin1String("CkBox")))
+            return CopiedFrom::ColourSet;
+        if (name == QLatin1String("ValueRecord")) {
+            switch (kind) {
+            case vkBits:
+                return CopiedFrom::BitText;
+            case vkBoolean:
+                return CopiedFrom::Boolean;
+            case vkColour:
+                return CopiedFrom::Colour;
+            case vkColourSet:
+                return CopiedFrom::ColourSet;
+            }
+        }
+    }
+    return CopiedFrom::Nothing;
+}
+
+} // namespace
+
+void ChainRecorder::local(std::source_location declared, std::source_location where,
+                          const QString &value)
 {
     if (!open_) // a handler run outside an event: nothing to keep it for
         return;
+    const HandlerSource &source = HandlerSource::builtIn();
+    const int declaredLine = static_cast<int>(declared.line());
+    const int line = static_cast<int>(where.line());
+    auto name = localNames_.constFind(declaredLine);
+    if (name == localNames_.cend())
+        name = localNames_.insert(declaredLine, source.localDeclaredAt(declaredLine));
+    const QString key = QString::number(line) + u' ' + *name;
+    auto read = namesRead_.constFind(key);
+    if (read == namesRead_.cend())
+        read = namesRead_.insert(key, namesIn(source.valueMadeAt(line, *name)));
+    CopiedFrom from = readingOf(*read, ValueRecord.Kind);
+    // An assignment that reads no reading, such as t = "0" + t, keeps the
+    // copy what it was.
+    if (from == CopiedFrom::Nothing && line != declaredLine) {
+        for (auto earlier = event_.locals.crbegin(); earlier != event_.locals.crend(); ++earlier) {
+            if (earlier->depth == depth_ && earlier->name == *name) {
+                from = earlier->from;
+                break;
+            }
+        }
+    }
     event_.locals.append(LocalAssignment{.step = int(event_.steps.size()),
                                          .depth = depth_,
-                                         .name = QString::fromLatin1(name),
+                                         .name = *name,
                                          .value = value,
                                          .from = from,
                                          .line = line});
 }
 
-void ChainRecorder::recordWritten(int line)
+void ChainRecorder::recordAssigned(std::source_location where)
 {
-    if (open_)
-        noteRecordChange(depth_, line);
+    if (!open_)
+        return;
+    recordLine_ = static_cast<int>(where.line());
+    localsBeforeRecordLine_ = event_.locals.size();
 }
 
+// A change of the record shows as a step at the next run's start or end or
+// setting, at the line of the last write that made it.
 void ChainRecorder::noteRecordChange(int depth, int line)
 {
     if (ValueRecord.Kind == shownKind_ && ValueRecord.Payload == shownPayload_)
@@ -182,9 +245,18 @@ void ChainRecorder::noteRecordChange(int depth, int line)
     ChainStep step;
     step.type = ChainStep::Type::RecordChange;
     step.depth = depth;
-    step.line = line;
+    step.line = recordLine_ > 0 ? recordLine_ : line;
     step.state = reader_.capture();
+    // The locals assigned after that write hold from the step after it.
+    const int index = int(event_.steps.size());
+    for (qsizetype i = localsBeforeRecordLine_; i < event_.locals.size(); ++i) {
+        LocalAssignment &local = event_.locals[i];
+        if (local.step == index && local.depth == depth)
+            ++local.step;
+    }
     event_.steps.append(std::move(step));
+    recordLine_ = 0;
+    localsBeforeRecordLine_ = event_.locals.size();
     shownKind_ = ValueRecord.Kind;
     shownPayload_ = ValueRecord.Payload;
 }

@@ -3,9 +3,10 @@
 // with the readings right after it.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "recorder/chainevent.h"
 
+#include <QHash>
 #include <cstdint>
 #include <functional>
 
@@ -38,9 +39,10 @@ public:
     void setting(const Edit &box, const QString &text) override;
     void setting(const RadioGroup &group, int itemIndex) override;
     void setting(const CheckBox &box, bool ticked) override;
-    void reachedLine(int line) noexcept override;
-    void local(const char *name, const QString &value, CopiedFrom from, int line) override;
-    void recordWritten(int line) override;
+    void reached(std::source_location where) noexcept override;
+    void local(std::source_location declared, std::source_location where,
+               const QString &value) override;
+    void recordAssigned(std::source_location where) override;
 
 private:
     void open();
@@ -62,5 +64,12 @@ private:
     QString lastFocus_;
     std::uint8_t shownKind_ = 0; // ValueRecord as the last step saw it
     std::uint8_t shownPayload_ = 0;
+    int recordLine_ = 0; // of the last write of ValueRecord not yet a step
+    // The locals assigned before it: those after it follow its step.
+    qsizetype localsBeforeRecordLine_ = 0;
+    // What the source says of a local: its name by the line of its
+    // declaration, the names an assignment reads by its line and the name.
+    QHash<int, QString> localNames_;
+    QHash<QString, QStringList> namesRead_;
     ObserverScope scope_{*this}; // last: installed once everything else is ready
 };

@@ -3,7 +3,7 @@
 // and the bounds the runs keep. Painting and clicking work from this alone.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "recorder/chainevent.h"
 
 #include <QList>

@@ -19,7 +19,7 @@ struct FrameLocal {
     // The reading has changed since the copy was taken and no longer shows
     // the local's value: the handler goes on with an old copy.
     bool stale = false;
-    int line = 0; // its hook's line
+    int line = 0; // where it was last assigned
 };
 
 struct Frame {

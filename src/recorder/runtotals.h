@@ -1,7 +1,7 @@
 // How many handler runs one user event caused and how deeply they nested.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 
 #include <array>
 

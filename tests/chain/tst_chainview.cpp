@@ -1480,10 +1480,17 @@ void ChainViewTest::codeAndFramesFollowTheStep()
     const QString shown = code->textInterface()->text(0, code->textInterface()->characterCount());
     QVERIFY2(shown.contains(QStringLiteral("void TVRekord::UpdateViewsFromBits()")),
              qPrintable(shown));
-    // The hooks that only feed the recorder are left out, and it says so.
-    QVERIFY(!shown.contains(QStringLiteral("traceLocal")));
-    QVERIFY2(shown.section(u'\n', 0, 0).contains(QStringLiteral("left out")),
-             qPrintable(shown.section(u'\n', 0, 0)));
+    // The whole file as it stands, each line with its number.
+    const HandlerSource &source = HandlerSource::builtIn();
+    const QStringList shownLines = shown.split(u'\n');
+    QCOMPARE(shownLines.size(), source.lineCount() + 1);
+    QCOMPARE(shownLines.first(), QStringLiteral("// src/form/menue.cpp"));
+    const QRegularExpression numbered(QStringLiteral("^ *(\\d+)  (.*)$"));
+    for (int n = 1; n <= source.lineCount(); ++n) {
+        const QRegularExpressionMatch match = numbered.match(shownLines.at(n));
+        QVERIFY2(match.captured(1).toInt() == n && match.captured(2) == source.line(n),
+                 qPrintable(shownLines.at(n)));
+    }
     QAccessibleInterface *frames = namedInterface(root, QStringLiteral("Frames"));
     QVERIFY(frames);
     const QStringList rows = itemTexts(frames);
@@ -1498,12 +1505,14 @@ void ChainViewTest::codeAndFramesFollowTheStep()
     auto *framesPane = view_->findChild<FramesPane *>();
     QCOMPARE(steps->drawing().state().text, QStringLiteral("101"));
     QCOMPARE(codePane->handler(), Handler::UpdateViewsFromBits);
-    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
-             QStringLiteral("setByHandler(*box, false);"));
-    // The marked line is in view.
+    QCOMPARE(source.statementText(codePane->marked()), QStringLiteral("box->setChecked(false);"));
+    // The marked line is in view, shown with its number in the file.
     const QTextBlock marked =
-        codePane->document()->find(QStringLiteral("setByHandler(*box, false);")).block();
+        codePane->document()->find(QStringLiteral("box->setChecked(false);")).block();
     QVERIFY(marked.isValid());
+    QCOMPARE(marked.text().trimmed().section(u' ', 0, 0).toInt(), codePane->marked().first);
+    QCOMPARE(source.line(codePane->marked().first).trimmed(),
+             QStringLiteral("box->setChecked(false);"));
     QVERIFY(codePane->viewport()->rect().contains(codePane->cursorRect(QTextCursor(marked))));
     QTreeWidgetItem *innermost = framesPane->topLevelItem(0);
     QVERIFY(innermost->text(0).startsWith(QStringLiteral("#0 UpdateViewsFromBits at line ")));
@@ -1521,7 +1530,7 @@ void ChainViewTest::codeAndFramesFollowTheStep()
     QVERIFY(framesPane->topLevelItemCount() >= 6);
     // What a screen reader is told as the step changes.
     QCOMPARE(QAccessible::queryAccessibleInterface(codePane)->text(QAccessible::Description),
-             QStringLiteral("Line %1: setByHandler(*box, false);").arg(codePane->marked().first));
+             QStringLiteral("Line %1: box->setChecked(false);").arg(codePane->marked().first));
     QCOMPARE(QAccessible::queryAccessibleInterface(framesPane)->text(QAccessible::Description),
              frameText(framesPane->frames().first()));
     QVERIFY(framesPane->innermostText().startsWith(
@@ -1578,8 +1587,10 @@ void ChainViewTest::aPickedRunShowsItsCode()
     QTest::mouseClick(framesPane->viewport(), Qt::LeftButton, {},
                       QPoint(outerRow.left() + 10, outerRow.center().y()));
     QCOMPARE(codePane->handler(), Handler::RaGrBooleanClick);
-    QCOMPARE(HandlerSource::builtIn().statementText(codePane->marked()),
-             QStringLiteral("setByHandler(*EdBit(), text);"));
+    QCOMPARE(
+        HandlerSource::builtIn().statementText(codePane->marked()),
+        QStringLiteral("EdBit()->setText(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->"
+                       "itemIndex())));"));
     QCOMPARE(steps->position(), position);
 }
 

@@ -14,6 +14,7 @@
 #include "recorder/tracelines.h"
 #include "replay/userevent.h"
 #include "support/testwindow.h"
+#include "transform/transform.h"
 #include "util/placement.h"
 
 #include <QFile>
@@ -100,6 +101,10 @@ private slots:
     void framesAndReasons();
     void stepFortyTwoOfTickBlau();
     void theBuiltInSourceIsTheCompiledFile();
+    void theHandlersAreReadAsCpp_data();
+    void theHandlersAreReadAsCpp();
+    void theHandlerFileKeepsItsRules_data();
+    void theHandlerFileKeepsItsRules();
     void everyWriteSaysWhatItWrote();
     void payloadReadings_data();
     void payloadReadings();
@@ -273,11 +278,15 @@ void ChainLogicTest::framesAndReasons_data()
     QTest::addColumn<QStringList>("says"); // parts of the why line
 
     const QString u = QStringLiteral("UpdateViewsFromBits");
-    const QString set = QStringLiteral("setByHandler(*EdBit(), s); // a cleaned character makes "
-                                       "this run us again, nested");
+    const QString set = QStringLiteral("EdBit()->setText(s); // a cleaned character makes this "
+                                       "run us again, nested");
     const QString call = QStringLiteral("EdBitChange | UpdateViewsFromBits(); | ");
-    const QString textSet = QStringLiteral("setByHandler(*EdBit(), text);");
-    const QString loop = QStringLiteral("for (int i = 0; i <= 3; ++i) { … }");
+    const QString booleanSet = QStringLiteral(
+        "EdBit()->setText(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->itemIndex())));");
+    const QString typeSet = QStringLiteral("EdBit()->setText(ByteToBitText(ValueRecord.Payload));");
+    const QString boxesSet = QStringLiteral("EdBit()->setText(ReverseAndTrim(digits));");
+    const QString boxRead = QStringLiteral(
+        "ValueRecord.Payload = static_cast<std::uint8_t>(ValueRecord.Payload | colourBit(i));");
 
     QTest::newRow("0101: EdBitChange writes back what it read")
         << "edit 0101"
@@ -296,8 +305,8 @@ void ChainLogicTest::framesAndReasons_data()
     // Decided on Payload 4 as the colour step left it, not on the text's 5.
     QTest::newRow("0101: the Boolean step")
         << "edit 0101"
-        << "sets RaGrBoolean to True (1)" << 0 << "setByHandler(*RaGrBoolean(), 1);"
-        << QStringList{u + " | setByHandler(*RaGrBoolean(), 1); | v = 5", call + "s = \"0101\""}
+        << "sets RaGrBoolean to True (1)" << 0 << "RaGrBoolean()->setItemIndex(1);"
+        << QStringList{u + " | RaGrBoolean()->setItemIndex(1); | v = 5", call + "s = \"0101\""}
         << QStringList{"sets RaGrBoolean to True (1), because ValueRecord.Payload == 0 is false: "
                        "ValueRecord.Payload was 4 when the if tested it"};
     QTest::newRow("0101: the Boolean's record change")
@@ -309,37 +318,37 @@ void ChainLogicTest::framesAndReasons_data()
     // The outer runs' copies of the text are old once the nested run wrote "1".
     QTest::newRow("0101: RaGrBooleanClick writes")
         << "edit 0101"
-        << "sets EdBit to \"1\"" << 0 << textSet
-        << QStringList{"RaGrBooleanClick | " + textSet + " | text = \"1\"",
-                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+        << "sets EdBit to \"1\"" << 0 << booleanSet
+        << QStringList{"RaGrBooleanClick | " + booleanSet + " | ",
+                       u + " | RaGrBoolean()->setItemIndex(1); | v = 5 (old)",
                        call + "s = \"0101\" (old)"}
-        << QStringList{"RaGrBooleanClick sets EdBit to \"1\": text is \"1\", taken from "
-                       "RaGrBoolean (then True)."};
+        << QStringList{"RaGrBooleanClick sets EdBit to \"1\"."};
     QTest::newRow("0101: the nested colour step")
         << "edit 0101"
-        << "sets RaGrType to Gelb (1)" << 0 << "setByHandler(*RaGrType(), int(v));"
-        << QStringList{u + " | setByHandler(*RaGrType(), int(v)); | v = 1", call + "s = \"1\"",
-                       "RaGrBooleanClick | " + textSet + " | text = \"1\"",
-                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+        << "sets RaGrType to Gelb (1)" << 0 << "RaGrType()->setItemIndex(v);"
+        << QStringList{u + " | RaGrType()->setItemIndex(v); | v = 1", call + "s = \"1\"",
+                       "RaGrBooleanClick | " + booleanSet + " | ",
+                       u + " | RaGrBoolean()->setItemIndex(1); | v = 5 (old)",
                        call + "s = \"0101\" (old)"}
         << QStringList{"sets RaGrType to Gelb (1), because v < 4 is true: v is 1, taken from "
                        "EdBit (then \"1\")"};
     QTest::newRow("0101: CkBoxGelbClick reads rot")
         << "edit 0101"
-        << "ValueRecord: Kind=vkColourSet Payload=1" << 0 << loop
-        << QStringList{"CkBoxGelbClick (for CkBoxRot) | " + loop + " | ",
-                       u + " | setByHandler(*box, true); | v = 1, t = \"0001\", i = 0, c = '1'",
+        << "ValueRecord: Kind=vkColourSet Payload=1" << 0 << boxRead
+        << QStringList{"CkBoxGelbClick (for CkBoxRot) | " + boxRead + " | ",
+                       u + " | box->setChecked(true); | v = 1, t = \"0001\", i = 0, c = '1'",
                        call + "s = \"1\"",
-                       "RaGrBooleanClick | " + textSet + " | text = \"1\"",
-                       u + " | setByHandler(*RaGrBoolean(), 1); | v = 5 (old)",
+                       "RaGrBooleanClick | " + booleanSet + " | ",
+                       u + " | RaGrBoolean()->setItemIndex(1); | v = 5 (old)",
                        call + "s = \"0101\" (old)"}
         << QStringList{"CkBoxGelbClick (for CkBoxRot) has written ValueRecord: "
-                       "Kind=vkColourSet, Payload=1 ({Rot})."};
+                       "Kind=vkColourSet, Payload=1 ({Rot}), because box && box->isChecked() "
+                       "is true."};
     // The nested runs have made the text "1" before the set loop copies it.
     QTest::newRow("0101: rot from the copy \"1\"")
         << "edit 0101"
-        << "sets CkBoxRot to ticked, no change" << 0 << "setByHandler(*box, true);"
-        << QStringList{u + " | setByHandler(*box, true); | v = 5 (old), t = \"0001\", i = 0, "
+        << "sets CkBoxRot to ticked, no change" << 0 << "box->setChecked(true);"
+        << QStringList{u + " | box->setChecked(true); | v = 5 (old), t = \"0001\", i = 0, "
                            "c = '1'",
                        call + "s = \"0101\" (old)"}
         << QStringList{"sets CkBoxRot to ticked, because c == '0' is false: c is '1', t is "
@@ -347,8 +356,8 @@ void ChainLogicTest::framesAndReasons_data()
                        "CkBoxRot holds ticked already"};
     QTest::newRow("0101: gelb from the copy \"1\"")
         << "edit 0101"
-        << "sets CkBoxGelb to unticked, no change" << 1 << "setByHandler(*box, false);"
-        << QStringList{u + " | setByHandler(*box, false); | v = 5 (old), t = \"0001\", i = 1, "
+        << "sets CkBoxGelb to unticked, no change" << 1 << "box->setChecked(false);"
+        << QStringList{u + " | box->setChecked(false); | v = 5 (old), t = \"0001\", i = 1, "
                            "c = '0'",
                        call + "s = \"0101\" (old)"}
         << QStringList{"because c == '0' is true: c is '0'"};
@@ -363,53 +372,50 @@ void ChainLogicTest::framesAndReasons_data()
                        "holds \"0\"."};
     QTest::newRow("tick blau: CkBoxGelbClick reads blau")
         << "tick blau"
-        << "ValueRecord: Kind=vkColourSet Payload=4" << 0 << loop
-        << QStringList{blau + loop + " | "}
+        << "ValueRecord: Kind=vkColourSet Payload=4" << 0 << boxRead
+        << QStringList{blau + boxRead + " | "}
         << QStringList{"has written ValueRecord: Kind=vkColourSet, Payload=4 ({Blau})"};
     QTest::newRow("tick blau: CkBoxGelbClick writes")
         << "tick blau"
-        << "sets EdBit to \"100\"" << 0 << textSet
-        << QStringList{blau + textSet + " | digits = \"0010\", text = \"100\""}
-        << QStringList{"sets EdBit to \"100\": text is \"100\", taken from the set of ticked "
-                       "boxes (then blau), digits is \"0010\""};
+        << "sets EdBit to \"100\"" << 0 << boxesSet
+        << QStringList{blau + boxesSet + " | digits = \"0010\""}
+        << QStringList{"sets EdBit to \"100\": digits is \"0010\", taken from the set of ticked "
+                       "boxes (then blau)."};
     QTest::newRow("tick blau: EdBitChange calls")
         << "tick blau"
         << "UpdateViewsFromBits begins, EdBit \"100\"" << 0
         << "const HandlerRun run(Handler::UpdateViewsFromBits, EdBit());"
         << QStringList{u + " | const HandlerRun run(Handler::UpdateViewsFromBits, EdBit()); | ",
-                       call + "s = \"100\"",
-                       blau + textSet + " | digits = \"0010\", text = \"100\""}
+                       call + "s = \"100\"", blau + boxesSet + " | digits = \"0010\""}
         << QStringList{"EdBitChange calls UpdateViewsFromBits; EdBit holds \"100\"."};
     QTest::newRow("tick blau: 4 is no colour")
         << "tick blau"
-        << "sets RaGrType to none (-1)" << 0 << "setByHandler(*RaGrType(), -1);"
-        << QStringList{u + " | setByHandler(*RaGrType(), -1); | v = 4", call + "s = \"100\"",
-                       blau + textSet + " | digits = \"0010\", text = \"100\""}
+        << "sets RaGrType to none (-1)" << 0 << "RaGrType()->setItemIndex(-1);"
+        << QStringList{u + " | RaGrType()->setItemIndex(-1); | v = 4", call + "s = \"100\"",
+                       blau + boxesSet + " | digits = \"0010\""}
         << QStringList{"because v < 4 is false: v is 4"};
-    const QStringList outerRuns{
-        call + "s = \"1\"", "RaGrBooleanClick | " + textSet + " | text = \"1\"",
-        u + " | setByHandler(*RaGrBoolean(), 1); | v = 4 (old)", call + "s = \"100\" (old)"};
+    const QStringList outerRuns{call + "s = \"1\"", "RaGrBooleanClick | " + booleanSet + " | ",
+                                u + " | RaGrBoolean()->setItemIndex(1); | v = 4 (old)",
+                                call + "s = \"100\" (old)"};
     QTest::newRow("tick blau: the tick on rot sets off the shared handler")
         << "tick blau"
         << "CkBoxGelbClick begins, EdBit \"1\"" << 0
         << "const HandlerRun run(Handler::CkBoxGelbClick, EdBit());"
         << QStringList{"CkBoxGelbClick (for CkBoxRot) | const HandlerRun run(Handler::"
                        "CkBoxGelbClick, EdBit()); | ",
-                       u + " | setByHandler(*box, true); | v = 1, t = \"0001\", i = 0, c = '1'"} +
-               outerRuns +
-               QStringList{blau + textSet + " | digits = \"0010\" (old), text = \"100\" (old)"}
+                       u + " | box->setChecked(true); | v = 1, t = \"0001\", i = 0, c = '1'"} +
+               outerRuns + QStringList{blau + boxesSet + " | digits = \"0010\" (old)"}
         << QStringList{"UpdateViewsFromBits has just set CkBoxRot to ticked, and a change of "
                        "CkBoxRot runs its handler at once: CkBoxGelbClick (for CkBoxRot) starts "
                        "inside UpdateViewsFromBits"};
     // Step 42: the box shows "101", the loop goes on from its copy of "1".
     QTest::newRow("tick blau: step 42, blau from the old copy")
         << "tick blau"
-        << "sets CkBoxBlau to unticked" << 0 << "setByHandler(*box, false);"
-        << QStringList{u + " | setByHandler(*box, false); | v = 1 (old), t = \"0001\" (old), "
+        << "sets CkBoxBlau to unticked" << 0 << "box->setChecked(false);"
+        << QStringList{u + " | box->setChecked(false); | v = 1 (old), t = \"0001\" (old), "
                            "i = 2, c = '0'",
                        call + "s = \"1\" (old)"} +
-               outerRuns.mid(1) +
-               QStringList{blau + textSet + " | digits = \"0010\" (old), text = \"100\" (old)"}
+               outerRuns.mid(1) + QStringList{blau + boxesSet + " | digits = \"0010\" (old)"}
         << QStringList{"UpdateViewsFromBits sets CkBoxBlau to unticked, because c == '0' is "
                        "true: c is '0', t is \"0001\", i is 2.",
                        "t is an old copy of EdBit, taken when that showed \"1\"; EdBit shows "
@@ -417,15 +423,14 @@ void ChainLogicTest::framesAndReasons_data()
 
     QTest::newRow("click Blau: RaGrTypeClick writes")
         << "click Blau"
-        << "sets EdBit to \"10\"" << 0 << textSet
-        << QStringList{"RaGrTypeClick | " + textSet + " | text = \"10\""}
-        << QStringList{"RaGrTypeClick sets EdBit to \"10\": text is \"10\", taken from RaGrType "
-                       "(then Blau)."};
+        << "sets EdBit to \"10\"" << 0 << typeSet
+        << QStringList{"RaGrTypeClick | " + typeSet + " | "}
+        << QStringList{"RaGrTypeClick sets EdBit to \"10\"."};
     QTest::newRow("click True: RaGrBooleanClick writes")
         << "click True"
-        << "sets EdBit to \"1\"" << 0 << textSet
-        << QStringList{"RaGrBooleanClick | " + textSet + " | text = \"1\""}
-        << QStringList{"text is \"1\", taken from RaGrBoolean (then True)"};
+        << "sets EdBit to \"1\"" << 0 << booleanSet
+        << QStringList{"RaGrBooleanClick | " + booleanSet + " | "}
+        << QStringList{"RaGrBooleanClick sets EdBit to \"1\"."};
     QTest::newRow("0a01: cleaned") << "edit 0a01"
                                    << "sets EdBit to \"0001\"" << 0 << set
                                    << QStringList{"EdBitChange | " + set + " | s = \"0001\""}
@@ -506,6 +511,135 @@ void ChainLogicTest::theBuiltInSourceIsTheCompiledFile()
              QStringLiteral("void TVRekord::UpdateViewsFromBits()"));
 }
 
+namespace
+{
+
+// Handlers as a newcomer might write them: statements over two lines, braces
+// in a comment and in strings, an else if, an if without braces in a loop.
+const QString written = QStringLiteral(R"(void TVRekord::EdBitChange()
+{
+    const HandlerRun run(Handler::EdBitChange, EdBit());
+    // a comment with { and if (x) in it
+    const Watched<QString> s = CleanBitText(
+        EdBit());
+    if (s == "}") {
+        EdBit()->setText(s);
+    } else if (s.size() > 2) {
+        EdBit()->setText(
+            s);
+    } else {
+        EdBit()->setText("{");
+    }
+    for (const int i : {0, 1})
+        if (i == 1)
+            UpdateViewsFromBits();
+}
+)");
+
+} // namespace
+
+void ChainLogicTest::theHandlersAreReadAsCpp_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("the run") << 3 << "const HandlerRun run(Handler::EdBitChange, EdBit());"
+                             << "" << true;
+    QTest::newRow("over two lines, from its second")
+        << 6 << "const Watched<QString> s = CleanBitText( EdBit());"
+        << "" << true;
+    QTest::newRow("in an if") << 8 << "EdBit()->setText(s);"
+                              << "s == \"}\"" << true;
+    QTest::newRow("in an else if, over two lines") << 10 << "EdBit()->setText( s);"
+                                                   << "s.size() > 2" << true;
+    QTest::newRow("in the last else") << 13 << "EdBit()->setText(\"{\");"
+                                      << "s.size() > 2" << false;
+    QTest::newRow("a loop's head") << 15 << "for (const int i : {0, 1})"
+                                   << "" << true;
+    QTest::newRow("an if without braces in a loop") << 17 << "UpdateViewsFromBits();"
+                                                    << "i == 1" << true;
+}
+
+// Statements, conditions and bodies come from the code's own punctuation: a
+// statement broken over lines is whole, an else if keeps its condition, a
+// brace in a comment or a string counts for nothing.
+void ChainLogicTest::theHandlersAreReadAsCpp()
+{
+    QFETCH(int, line);
+    QFETCH(QString, statement);
+    QFETCH(QString, condition);
+    QFETCH(bool, holds);
+    const HandlerSource source(written);
+    QCOMPARE(source.body(Handler::EdBitChange).first, 1);
+    QCOMPARE(source.body(Handler::EdBitChange).last, 18);
+    QCOMPARE(source.statementText(source.statementAt(line)), statement);
+    const Condition decides = source.conditionAt(line);
+    QCOMPARE(decides.text, condition);
+    if (!condition.isEmpty()) {
+        QCOMPARE(decides.holds, holds);
+        QVERIFY(decides.branch.contains(line));
+    }
+    QCOMPARE(source.localDeclaredAt(5), QStringLiteral("s"));
+    QCOMPARE(namesIn(source.valueMadeAt(5, QStringLiteral("s"))),
+             (QStringList{"CleanBitText", "EdBit"}));
+    QCOMPARE(source.callOf(Handler::UpdateViewsFromBits, 3, source.body(Handler::EdBitChange)), 17);
+}
+
+void ChainLogicTest::theHandlerFileKeepsItsRules_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("broken"); // part of what ruleBreaks() says
+
+    QTest::newRow("as it is") << ""
+                              << ""
+                              << "";
+    QTest::newRow("a handler's run not first")
+        << "    const HandlerRun run(Handler::RaGrTypeClick, EdBit());\n"
+           "    ValueRecord.Kind = vkColour;\n"
+        << "    ValueRecord.Kind = vkColour;\n"
+           "    const HandlerRun run(Handler::RaGrTypeClick, EdBit());\n"
+        << "RaGrTypeClick does not begin with";
+    QTest::newRow("a line for an observer alone")
+        << "    EdBit()->setText(ByteToBitText(ValueRecord.Payload));\n"
+        << "    tellRecordAssigned({});\n    "
+           "EdBit()->setText(ByteToBitText(ValueRecord.Payload));\n"
+        << "is there for an observer alone: tellRecordAssigned({});";
+    QTest::newRow("a handler gone") << "void TVRekord::CkBoxGelbClick()"
+                                    << "void TVRekord::CkBoxesClick()"
+                                    << "CkBoxGelbClick has no body";
+}
+
+// The file the program is built from keeps the rules the chain view reads it
+// by, which its comment above the handlers states; a file that breaks one is
+// told.
+void ChainLogicTest::theHandlerFileKeepsItsRules()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, broken);
+    QString text = HandlerSource::builtIn().text();
+    QVERIFY(text.contains(QStringLiteral("the file\n// keeps these rules")));
+    if (!from.isEmpty()) {
+        QVERIFY(text.contains(from));
+        text.replace(from, to);
+    }
+    const QStringList breaks = HandlerSource(text).ruleBreaks();
+    if (broken.isEmpty()) {
+        QVERIFY2(breaks.isEmpty(), qPrintable(breaks.join(u'\n')));
+        // The handlers' runs and the header that declares them, nothing else.
+        const QStringList lines = text.split(u'\n');
+        QVERIFY(std::count_if(lines.begin(), lines.end(), [](const QString &line) {
+                    return line.contains(QStringLiteral("HandlerRun")) ||
+                           line.contains(QStringLiteral("handlerhooks"));
+                }) <= 6);
+    } else {
+        QVERIFY2(breaks.filter(broken).size() == 1, qPrintable(breaks.join(u'\n')));
+    }
+}
+
 // Every single event from every reachable state: each write's why line says
 // the control and value the readings show after it, or the record's Kind and
 // Payload; its statement is a setting or a write of the record; and the
@@ -556,13 +690,20 @@ void ChainLogicTest::everyWriteSaysWhatItWrote()
                 QString value;
                 const Frame frame = framesAt(recorded, i).first();
                 const bool refresh = frame.handler == Handler::UpdateViewsFromBits;
+                QString setter;
                 if (step.control == EdBitName) {
+                    setter = QStringLiteral("EdBit()->setText(");
                     value = QLatin1Char('"') + step.state.text + QLatin1Char('"');
-                    QCOMPARE(valueOf(frame, frame.handler == Handler::EdBitChange
-                                                ? QStringLiteral("s")
-                                                : QStringLiteral("text")),
-                             value);
+                    if (frame.handler == Handler::EdBitChange) {
+                        QCOMPARE(valueOf(frame, QStringLiteral("s")), value);
+                    } else if (frame.handler == Handler::CkBoxGelbClick) {
+                        const QString digits = valueOf(frame, QStringLiteral("digits"));
+                        QCOMPARE(
+                            QString::fromStdString(ReverseAndTrim(digits.mid(1, 4).toStdString())),
+                            step.state.text);
+                    }
                 } else if (step.control == RaGrTypeName) {
+                    setter = QStringLiteral("RaGrType()->setItemIndex(");
                     value = QStringLiteral("%1 (%2)")
                                 .arg(colourItemName(step.state.colour))
                                 .arg(step.state.colour);
@@ -570,6 +711,7 @@ void ChainLogicTest::everyWriteSaysWhatItWrote()
                     const int v = valueOf(frame, QStringLiteral("v")).toInt();
                     QCOMPARE(step.state.colour, v < 4 ? v : -1);
                 } else if (step.control == RaGrBooleanName) {
+                    setter = QStringLiteral("RaGrBoolean()->setItemIndex(");
                     value = QStringLiteral("%1 (%2)")
                                 .arg(booleanItemName(step.state.boolean))
                                 .arg(step.state.boolean);
@@ -578,6 +720,7 @@ void ChainLogicTest::everyWriteSaysWhatItWrote()
                     while (ordinal < colourCount && colourBoxName(ordinal) != step.control)
                         ++ordinal;
                     QVERIFY2(ordinal < colourCount && refresh, qPrintable(at));
+                    setter = QStringLiteral("box->setChecked(");
                     const bool ticked = step.state.ticked & colourBit(ordinal);
                     value = ticked ? QStringLiteral("ticked") : QStringLiteral("unticked");
                     // c is the digit of the copy t for this box.
@@ -589,9 +732,7 @@ void ChainLogicTest::everyWriteSaysWhatItWrote()
                 }
                 QVERIFY2(why.contains(QStringLiteral("sets %1 to %2").arg(step.control, value)),
                          qPrintable(at));
-                QVERIFY2(
-                    source.statementText(statement).startsWith(QStringLiteral("setByHandler(")),
-                    qPrintable(at));
+                QVERIFY2(source.statementText(statement).startsWith(setter), qPrintable(at));
                 ++writes;
             }
         }

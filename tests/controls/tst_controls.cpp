@@ -91,10 +91,10 @@ private slots:
     void radioTabStopsOnlyAtSelectedItem();
 
     // CheckBox
-    void checkSetTicked_data();
-    void checkSetTicked();
+    void checkSetChecked_data();
+    void checkSetChecked();
     void checkQtSettersAreSilent();
-    void checkNestedSetTicked();
+    void checkNestedSetChecked();
     void checkUserToggles_data();
     void checkUserToggles();
     void checkArrowKeysMoveFocusOnly_data();
@@ -460,7 +460,7 @@ struct BoxGroup {
 
 } // namespace
 
-void ControlsTest::checkSetTicked_data()
+void ControlsTest::checkSetChecked_data()
 {
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
@@ -472,7 +472,7 @@ void ControlsTest::checkSetTicked_data()
     QTest::newRow("untick") << true << false << 1;
 }
 
-void ControlsTest::checkSetTicked()
+void ControlsTest::checkSetChecked()
 {
     QFETCH(bool, before);
     QFETCH(bool, after);
@@ -483,7 +483,7 @@ void ControlsTest::checkSetTicked()
     QList<bool> seen;
     connect(&box, &CheckBox::Click, &box, [&] { seen << box.isChecked(); });
 
-    box.setTicked(after);
+    box.setChecked(after);
 
     QCOMPARE(seen.size(), clicks);
     if (clicks > 0)
@@ -497,7 +497,8 @@ void ControlsTest::checkQtSettersAreSilent()
     int runs = 0;
     connect(&box, &CheckBox::Click, &box, [&] { ++runs; });
 
-    box.setChecked(true);
+    // As Qt's own code calls them, on the button.
+    static_cast<QAbstractButton &>(box).setChecked(true);
     box.toggle();
     box.setCheckState(Qt::Checked);
 
@@ -505,7 +506,7 @@ void ControlsTest::checkQtSettersAreSilent()
     QVERIFY(box.isChecked());
 }
 
-void ControlsTest::checkNestedSetTicked()
+void ControlsTest::checkNestedSetChecked()
 {
     // A handler that flips its own box again, five runs deep.
     CheckBox box;
@@ -514,11 +515,11 @@ void ControlsTest::checkNestedSetTicked()
     connect(&box, &CheckBox::Click, &box, [&] {
         log << QStringLiteral("in %1").arg(box.isChecked());
         if (++depth < 5)
-            box.setTicked(!box.isChecked());
+            box.setChecked(!box.isChecked());
         log << QStringLiteral("out %1").arg(box.isChecked());
     });
 
-    box.setTicked(true);
+    box.setChecked(true);
 
     const QStringList expected{"in 1",  "in 0",  "in 1",  "in 0",  "in 1",
                                "out 1", "out 1", "out 1", "out 1", "out 1"};

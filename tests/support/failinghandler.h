@@ -1,7 +1,7 @@
 // Makes a handler's run fail as it starts, to see what the program does then.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 
 #include <functional>
 #include <stdexcept>

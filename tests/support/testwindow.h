@@ -24,7 +24,8 @@ inline void (*&besideEachWindow())(TVRekord &)
 // is set back to its value at load first.
 inline std::unique_ptr<TVRekord> newWindow()
 {
-    ValueRecord = {vkBits, 0};
+    ValueRecord.Kind = vkBits;
+    ValueRecord.Payload = 0;
     return std::make_unique<TVRekord>();
 }
 

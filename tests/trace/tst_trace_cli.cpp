@@ -482,12 +482,28 @@ void TraceCliTest::framesShowTheCodeAndTheRuns()
     }
     QCOMPARE(traceLines.join(u'\n'), plain.out);
 
+    // Each step's line is the line of its statement in the file compiled.
+    QFile source(QStringLiteral(HANDLER_SOURCE_FILE));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QStringList sourceLines = QString::fromUtf8(source.readAll()).split(u'\n');
+    const QRegularExpression statement(QStringLiteral("^ +src/form/menue\\.cpp:(\\d+): (.*)$"));
+    int statements = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = statement.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString code = sourceLines.value(match.captured(1).toInt() - 1).trimmed();
+        QVERIFY2(!code.isEmpty() && match.captured(2).startsWith(code), qPrintable(line));
+        ++statements;
+    }
+    QVERIFY(statements > 60);
+
     const qsizetype untick =
         lines.indexOf(QStringLiteral("              sets CkBoxBlau to unticked"));
     QVERIFY2(untick > 0, qPrintable(framed.out));
     const QStringList below = lines.mid(untick + 1, 8);
     const QStringList expected{
-        "^ {16}src/form/menue\\.cpp:\\d+: setByHandler\\(\\*box, false\\);$",
+        "^ {16}src/form/menue\\.cpp:\\d+: box->setChecked\\(false\\);$",
         "^ {16}why: UpdateViewsFromBits sets CkBoxBlau to unticked, because c == '0' is true: c is "
         "'0', t is \"0001\", i is 2\\. t is an old copy of EdBit, taken when that showed \"1\"; "
         "EdBit shows \"101\" now, but t still holds \"0001\"\\.$",
@@ -495,7 +511,7 @@ void TraceCliTest::framesShowTheCodeAndTheRuns()
         "\"101\" now\\); t = \"0001\" \\(an old copy of EdBit: \"1\" then, \"101\" now\\); "
         "i = 2; c = '0'$",
         "^ {16}#1 EdBitChange at line \\d+: s = \"1\"",
-        "^ {16}#2 RaGrBooleanClick at line \\d+: text = \"1\"$",
+        "^ {16}#2 RaGrBooleanClick at line \\d+$",
         "^ {16}#3 UpdateViewsFromBits at line \\d+: v = 4 ",
         "^ {16}#4 EdBitChange at line \\d+: s = \"100\" ",
         "^ {16}#5 CkBoxGelbClick \\(for CkBoxBlau\\) at line \\d+: digits = \"0010\" "};

@@ -1,7 +1,7 @@
 // The trace tool's runner on the real window when a handler fails: the script
 // stops at that event, and the failure names it.
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "replay/script.h"
 #include "support/failinghandler.h"
 #include "support/testwindow.h"

@@ -1,7 +1,7 @@
 // Counts the handler runs of one user event and how deep they nest.
 #pragma once
 
-#include "form/handlertrace.h"
+#include "form/handlerobserver.h"
 #include "recorder/runtotals.h"
 
 class RunCounter : public HandlerObserver
