@@ -2,6 +2,7 @@
 // enumeration and set at once.
 
 #include "chainview/chainview.h"
+#include "chainview/scriptstepper.h"
 #include "form/menue.h"
 #include "replay/scriptfile.h"
 #include "shell/startup.h"
@@ -24,6 +25,6 @@ int main(int argc, char *argv[])
                              [&script](QWidget &window) {
                                  ChainView *view = openChainView(static_cast<TVRekord &>(window));
                                  if (!script.steps.isEmpty())
-                                     view->setScript(std::move(script));
+                                     view->script().setScript(std::move(script));
                              }});
 }

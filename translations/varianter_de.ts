@@ -115,62 +115,6 @@
         <translation>Das Diagramm ist nicht exportiert: %1</translation>
     </message>
     <message>
-        <source>Why: no handler has run yet.</source>
-        <translation>Warum: noch ist kein Handler gelaufen.</translation>
-    </message>
-    <message>
-        <source>Why: %1</source>
-        <translation>Warum: %1</translation>
-    </message>
-    <message>
-        <source>Ope&amp;n script…</source>
-        <translation>Skript ö&amp;ffnen…</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>A script such as Save writes, to perform step by step with Next (Ctrl+O)</source>
-        <translation>Ein Skript, wie Speichern es schreibt, um es mit Weiter Schritt für Schritt auszuführen (Strg+O)</translation>
-    </message>
-    <message>
-        <source>The script&apos;s next step, performed on the main window (F8)</source>
-        <translation>Der nächste Schritt des Skripts, im Hauptfenster ausgeführt (F8)</translation>
-    </message>
-    <message>
-        <source>Script</source>
-        <translation>Skript</translation>
-    </message>
-    <message>
-        <source>Open a script</source>
-        <translation>Ein Skript öffnen</translation>
-    </message>
-    <message>
-        <source>The script is not opened: %1</source>
-        <translation>Das Skript wird nicht geöffnet: %1</translation>
-    </message>
-    <message>
-        <source>Line %1, %2, did nothing: %3 is ticked already.</source>
-        <translation>Zeile %1, %2, bewirkte nichts: %3 ist schon angehakt.</translation>
-    </message>
-    <message>
-        <source>Line %1, %2, did nothing: %3 is not ticked.</source>
-        <translation>Zeile %1, %2, bewirkte nichts: %3 ist nicht angehakt.</translation>
-    </message>
-    <message>
-        <source>No script is open. Open script reads one; Next performs its steps on the main window, one at a time.</source>
-        <translation>Kein Skript ist geöffnet. Skript öffnen liest eines; Weiter führt seine Schritte im Hauptfenster aus, einen nach dem anderen.</translation>
-    </message>
-    <message>
-        <source>Next: line %1, %2 (%3 of %4)</source>
-        <translation>Weiter: Zeile %1, %2 (%3 von %4)</translation>
-    </message>
-    <message>
-        <source>The script %1 has ended: every step is done.</source>
-        <translation>Das Skript %1 ist zu Ende: jeder Schritt ist ausgeführt.</translation>
-    </message>
-    <message>
         <source>no event is selected</source>
         <translation>kein Ereignis ist gewählt</translation>
     </message>
@@ -290,18 +234,6 @@
     <message>
         <source>No handler runs at this step.</source>
         <translation>Bei diesem Schritt läuft kein Handler.</translation>
-    </message>
-    <message>
-        <source>// %1, lines %2–%3</source>
-        <translation>// %1, Zeilen %2–%3</translation>
-    </message>
-    <message>
-        <source>%1; one line that only tells the chain view what happens is left out</source>
-        <translation>%1; eine Zeile, die nur der Kette der Ereignisse sagt, was geschieht, ist ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1; %2 lines that only tell the chain view what happens are left out</source>
-        <translation>%1; %2 Zeilen, die nur der Kette der Ereignisse sagen, was geschieht, sind ausgelassen</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
@@ -1269,6 +1201,61 @@ Ereignis).
     </message>
 </context>
 <context>
+    <name>ScriptStepper</name>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n script…</source>
+        <translation>Skript ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>A script such as Save writes, to perform step by step with Next (Ctrl+O)</source>
+        <translation>Ein Skript, wie Speichern es schreibt, um es mit Weiter Schritt für Schritt auszuführen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>The script&apos;s next step, performed on the main window (F8)</source>
+        <translation>Der nächste Schritt des Skripts, im Hauptfenster ausgeführt (F8)</translation>
+    </message>
+    <message>
+        <source>The script is not opened: %1</source>
+        <translation>Das Skript wird nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Open a script</source>
+        <translation>Ein Skript öffnen</translation>
+    </message>
+    <message>
+        <source>Scripts for varianter-trace (*.txt);;All files (*)</source>
+        <translation>Skripte für varianter-trace (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Line %1, %2, did nothing: %3 is ticked already.</source>
+        <translation>Zeile %1, %2, bewirkte nichts: %3 ist schon angehakt.</translation>
+    </message>
+    <message>
+        <source>Line %1, %2, did nothing: %3 is not ticked.</source>
+        <translation>Zeile %1, %2, bewirkte nichts: %3 ist nicht angehakt.</translation>
+    </message>
+    <message>
+        <source>No script is open. Open script reads one; Next performs its steps on the main window, one at a time.</source>
+        <translation>Kein Skript ist geöffnet. Skript öffnen liest eines; Weiter führt seine Schritte im Hauptfenster aus, einen nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>Next: line %1, %2 (%3 of %4)</source>
+        <translation>Weiter: Zeile %1, %2 (%3 von %4)</translation>
+    </message>
+    <message>
+        <source>The script %1 has ended: every step is done.</source>
+        <translation>Das Skript %1 ist zu Ende: jeder Schritt ist ausgeführt.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>cannot start</source>
@@ -1535,6 +1522,17 @@ Ereignis).
     <message>
         <source>cannot write standard output: it is closed</source>
         <translation>Standardausgabe kann nicht geschrieben werden: sie ist geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>WhyLine</name>
+    <message>
+        <source>Why: no handler has run yet.</source>
+        <translation>Warum: noch ist kein Handler gelaufen.</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Warum: %1</translation>
     </message>
 </context>
 <context>

@@ -11,18 +11,18 @@
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
 #include "chainview/recordpanel.h"
-#include "chainview/scriptreading.h"
+#include "chainview/scriptstepper.h"
 #include "chainview/stage.h"
 #include "chainview/stageandcode.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
+#include "chainview/whyline.h"
 #include "chainview/wrappedlabel.h"
 #include "chainview/writeoverquestion.h"
 #include "chart/chartexport.h"
 #include "controls/edit.h"
 #include "form/menue.h"
 #include "recorder/chaintexts.h"
-#include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/script.h"
 #include "util/fileopening.h"
@@ -92,7 +92,8 @@ QFont magnified(const QFont &font, double factor)
 
 ChainView::ChainView(TVRekord &window, QWidget *parent)
     : QWidget(parent), window_(window), start_(captureState(window)),
-      events_(new EventHistory(this)), guess_(new GuessFirst(*this, window)),
+      events_(new EventHistory(this)), cursor_(new StepCursor(this)),
+      guess_(new GuessFirst(*this, window)), script_(new ScriptStepper(*this, window)),
       recorder_(window, [this](const ChainEvent &event) {
           // Shown once the event is over, not inside its last handler run.
           // One recorded before a reset, and still queued then, is dropped.
@@ -139,7 +140,6 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     showDropped();
     showSelectedEvent();
     showUndoReset();
-    showScript();
 }
 
 ChainView::~ChainView() = default;
@@ -215,16 +215,8 @@ QWidget *ChainView::buildStage()
     chartLayout->addStretch(); // at the top while the chart is hidden
 
     auto *steppingSide = new QWidget(page);
-    steps_ = new SteppingControls(steppingSide);
-    why_ = new WrappedLabel(steppingSide);
-    why_->setObjectName(QStringLiteral("why"));
-    // The same height whatever the step says, so nothing around it moves:
-    // four lines, or two where the room is short, and all the room the
-    // stepping leaves where there is more.
-    why_->setFixedLineCount(4, 2);
-    why_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    // Reachable from the keyboard, so a screen reader can read it again.
-    why_->setFocusPolicy(Qt::TabFocus);
+    steps_ = new SteppingControls(*cursor_, steppingSide);
+    why_ = new WhyLine(steppingSide);
     steps_->placeBesideCaption(why_);
     auto *steppingLayout = new QVBoxLayout(steppingSide);
     steppingLayout->setContentsMargins(0, 0, 0, 0);
@@ -244,14 +236,11 @@ QWidget *ChainView::buildStage()
 QWidget *ChainView::buildCodeAndFrames()
 {
     // The code of the run at the step, and the runs around it with their
-    // locals: both follow the cursor, and a run picked in the frames shows
-    // its code.
+    // locals; a run picked in the frames shows its code.
     auto *codeAndFrames = new QSplitter(this);
     codeAndFrames->setObjectName(QStringLiteral("codeAndFrames"));
     code_ = new CodePane(codeAndFrames);
     frames_ = new FramesPane(codeAndFrames);
-    code_->follow(steps_->cursor());
-    frames_->follow(steps_->cursor());
     connect(frames_, &FramesPane::frameChosen, code_, &CodePane::showFrame);
     codeAndFrames->addWidget(code_);
     codeAndFrames->addWidget(frames_);
@@ -287,24 +276,6 @@ QWidget *ChainView::buildEventsPage()
     save_->setObjectName(QStringLiteral("save"));
     save_->setToolTip(tr("The events as a script that varianter-trace --file replays"));
 
-    auto *scripted = new QGroupBox(tr("Script"), page);
-    openScript_ = new QPushButton(tr("Ope&n script…"), scripted);
-    openScript_->setObjectName(QStringLiteral("openScript"));
-    openScript_->setToolTip(
-        tr("A script such as Save writes, to perform step by step with Next (Ctrl+O)"));
-    next_ = new QPushButton(tr("Next"), scripted);
-    next_->setObjectName(QStringLiteral("next"));
-    next_->setToolTip(tr("The script's next step, performed on the main window (F8)"));
-    scriptLine_ = new WrappedLabel(scripted);
-    scriptLine_->setObjectName(QStringLiteral("scriptLine"));
-    auto *scriptButtons = new QHBoxLayout;
-    scriptButtons->addWidget(openScript_);
-    scriptButtons->addWidget(next_);
-    scriptButtons->addStretch(1);
-    auto *scriptLayout = new QVBoxLayout(scripted);
-    scriptLayout->addLayout(scriptButtons);
-    scriptLayout->addWidget(scriptLine_);
-
     auto *resets = new QHBoxLayout;
     resets->addWidget(reset_);
     resets->addWidget(undoReset_);
@@ -319,7 +290,7 @@ QWidget *ChainView::buildEventsPage()
     layout->addWidget(history_, 1);
     layout->addLayout(resets);
     layout->addLayout(outputs);
-    layout->addWidget(scripted);
+    layout->addWidget(script_->group());
     return page;
 }
 
@@ -361,9 +332,9 @@ void ChainView::buildKeys()
     };
     key(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { export_->click(); });
     key(QKeySequence::Undo, [this] { undoReset_->click(); });
-    key(QKeySequence::Open, [this] { openScript_->click(); });
+    key(QKeySequence::Open, [this] { script_->openButton()->click(); });
     // A key held down runs no whole script.
-    key(QKeySequence(Qt::Key_F8), [this] { next_->click(); });
+    key(QKeySequence(Qt::Key_F8), [this] { script_->nextButton()->click(); });
     key(QKeySequence(Qt::Key_F11), [this] { setPresenting(!presenting_); });
     for (int section = StageSection; section <= DetailsSection; ++section)
         key(QKeySequence(Qt::CTRL | (Qt::Key_1 + section)), [this, section] {
@@ -389,14 +360,21 @@ void ChainView::connectParts()
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
     connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
-    connect(openScript_, &QPushButton::clicked, this, &ChainView::openScriptFile);
-    connect(next_, &QPushButton::clicked, this, &ChainView::performNextStep);
-    connect(chart_, &ChartView::stepClicked, steps_, &SteppingControls::showStep);
+    connect(script_, &ScriptStepper::resetRequested, this, &ChainView::reset);
+    connect(chart_, &ChartView::stepClicked, cursor_, &StepCursor::showStepIndex);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *row) { steps_->showStep(EventTree::stepOfRow(row)); });
-    connect(steps_, &SteppingControls::stepShown, this, &ChainView::markStep);
+            [this](QTreeWidgetItem *row) { cursor_->showStepIndex(EventTree::stepOfRow(row)); });
+    // Everything that shows a step follows the one cursor: the stepping,
+    // the chart, the why line, the record, the tree, the code and the frames
+    // show the moment after the same step.
+    chartArea_->follow(*cursor_);
+    why_->follow(*cursor_, *guess_);
+    record_->follow(*cursor_);
+    tree_->follow(*cursor_);
+    code_->follow(*cursor_);
+    frames_->follow(*cursor_);
     // Everything that tells how an event ended, the after-state included.
     guess_->setConcealed({chartArea_, steps_, code_, frames_, record_, detailsChain_});
     connect(guess_, &GuessFirst::revealed, this, &ChainView::showGuessed);
@@ -413,7 +391,8 @@ void ChainView::buildTabOrder()
     order << chart_;
     order << steps_->tabStops() << code_ << frames_;
     order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
-    order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << openScript_ << next_;
+    order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << script_->openButton()
+          << script_->nextButton();
     order << record_->tabStops() << tree_ << totals_;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
@@ -579,45 +558,6 @@ QString ChainView::saveScript(const QString &fileName) const
     return writeFile(fileName, scriptText().toUtf8());
 }
 
-void ChainView::openScript(const QString &fileName)
-{
-    if (!scriptReading_)
-        scriptReading_ = new ScriptReading(*this);
-    scriptReading_->start(fileName, [this](ScriptFile script) {
-        if (script.error.isEmpty())
-            setScript(std::move(script));
-        else if (!endRequested()) // a FIFO's wait that a termination signal ended
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("The script is not opened: %1").arg(script.error));
-    });
-}
-
-void ChainView::setScript(ScriptFile script)
-{
-    script_ = std::move(script);
-    nextStep_ = 0;
-    lastStepNote_.clear();
-    showScript();
-}
-
-qsizetype ChainView::nextScriptStep() const
-{
-    return script_ ? nextStep_ : -1;
-}
-
-void ChainView::openScriptFile()
-{
-    useChosenFile({.save = false,
-                   .title = tr("Open a script"),
-                   .suggestion = {},
-                   .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
-                   .failure = tr("The script is not opened: %1")},
-                  [this](const QString &fileName) {
-                      openScript(fileName); // its own box, once it is read
-                      return QString();
-                  });
-}
-
 void ChainView::useChosenFile(const FileQuestion &question,
                               const std::function<QString(const QString &)> &use)
 {
@@ -626,75 +566,13 @@ void ChainView::useChosenFile(const FileQuestion &question,
                               : QDir::home().filePath(question.suggestion);
     // A file to write over is asked about by mayWriteOver(), which also says
     // when it is write-protected or a FIFO.
-    const QString fileName =
-        question.save ? QFileDialog::getSaveFileName(this, question.title, start, question.filters,
-                                                     nullptr, QFileDialog::DontConfirmOverwrite)
-                      : QFileDialog::getOpenFileName(this, question.title, start, question.filters);
-    if (fileName.isEmpty() || (question.save && !mayWriteOver(this, fileName)))
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, question.title, start, question.filters, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty() || !mayWriteOver(this, fileName))
         return;
     // A wait for a FIFO that a termination signal ended: the program ends.
     if (const QString error = use(fileName); !error.isEmpty() && !endRequested())
         QMessageBox::warning(this, windowTitle(), question.failure.arg(error));
-}
-
-void ChainView::performNextStep()
-{
-    if (!script_ || nextStep_ >= script_->steps.size())
-        return;
-    // A copy: a handler's failure box lets events in before the step returns.
-    const ScriptLine line = script_->steps.at(nextStep_++);
-    lastStepNote_.clear();
-    // As varianter-trace runs a step; its reset is the view's Reset, which
-    // brings back the same start and begins the history anew.
-    if (line.step.action == ScriptStep::Action::Reset) {
-        reset();
-    } else if (!performStepInMainWindow(line.step)) {
-        const QString box = colourItemName(line.step.event.index).toLower();
-        lastStepNote_ = (line.step.action == ScriptStep::Action::Tick
-                             ? tr("Line %1, %2, did nothing: %3 is ticked already.")
-                             : tr("Line %1, %2, did nothing: %3 is not ticked."))
-                            .arg(QString::number(line.line), line.step.toString(), box);
-    }
-    showScript();
-}
-
-bool ChainView::performStepInMainWindow(const ScriptStep &step)
-{
-    // As a user does it: the main window is the active one while the step
-    // runs (its focused control gets the focus events a switch of windows
-    // brings, and a Tab moves the focus as there), and the window that was
-    // active, this one as a rule, has the keyboard again afterwards.
-    QWidget *const active = QApplication::activeWindow();
-    if (active != &window_)
-        QApplication::setActiveWindow(&window_);
-    const bool performed = performStep(window_, step);
-    if (active && active != &window_) {
-        QApplication::setActiveWindow(active);
-        active->activateWindow(); // also where the window system may have followed
-    }
-    return performed;
-}
-
-void ChainView::showScript()
-{
-    const qsizetype count = script_ ? script_->steps.size() : 0;
-    next_->setEnabled(nextStep_ < count);
-    QString text;
-    if (!script_) {
-        text = tr("No script is open. Open script reads one; Next performs its steps on the "
-                  "main window, one at a time.");
-    } else if (nextStep_ < count) {
-        const ScriptLine &line = script_->steps.at(nextStep_);
-        // A long edit is cut: the line stays readable.
-        text = tr("Next: line %1, %2 (%3 of %4)")
-                   .arg(QString::number(line.line), printableText(line.step.toString(), 60),
-                        QString::number(nextStep_ + 1), QString::number(count));
-    } else {
-        text = tr("The script %1 has ended: every step is done.").arg(script_->name);
-    }
-    if (!lastStepNote_.isEmpty())
-        text = lastStepNote_ + u' ' + text;
-    scriptLine_->setText(text);
 }
 
 void ChainView::reset()
@@ -768,8 +646,7 @@ void ChainView::copySelectedEvent()
 
 void ChainView::saveEvents()
 {
-    useChosenFile({.save = true,
-                   .title = tr("Save the events as a script"),
+    useChosenFile({.title = tr("Save the events as a script"),
                    .suggestion = QStringLiteral("events.txt"),
                    .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
                    .failure = tr("The events are not saved: %1")},
@@ -837,7 +714,7 @@ void ChainView::showSelectedEvent()
         totals_->clear();
         chart_->clear();
         // The start, or what Reset brought back: as the main window shows it.
-        steps_->clear(captureState(window_));
+        cursor_->clear(captureState(window_));
         return;
     }
     const ChainEvent event = events_->event(index);
@@ -850,37 +727,7 @@ void ChainView::showSelectedEvent()
     }
     totals_->setText(totalsText(event.totals));
     chart_->setEvent(event);
-    steps_->setEvent(event);
-}
-
-// Everything follows the one cursor of the stepping: the record, the why line,
-// the chart and the tree show the moment after the same step.
-void ChainView::markStep(int step)
-{
-    const StepCursor &cursor = steps_->cursor();
-    record_->setRecord(cursor.moment().state);
-    chart_->setCurrentStep(step);
-    chartArea_->showCurrentStep();
-    if (!cursor.hasEvent())
-        why_->clear();
-    else if (step < 0)
-        why_->setText(tr("Why: no handler has run yet."));
-    else
-        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step)));
-    if (!guess_->pending()) { // nothing said of a chain still hidden
-        QAccessibleEvent said(why_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&said);
-    }
-
-    const QSignalBlocker quiet(tree_); // the step shown already
-    QTreeWidgetItem *row = tree_->rowOfStep(step);
-    if (!row) { // before the first handler write: no row is marked
-        tree_->setCurrentItem(nullptr);
-        tree_->clearSelection();
-        return;
-    }
-    tree_->setCurrentItem(row);
-    tree_->scrollToItem(row, QAbstractItemView::PositionAtCenter);
+    cursor_->setEvent(event);
 }
 
 void ChainView::showGuessed(int number)

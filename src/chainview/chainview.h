@@ -3,16 +3,19 @@
 // with its totals, and the events since the start; it steps through an event
 // one step at a time, copies an event's trace, saves the events as a script
 // for varianter-trace, opens such a script and performs its steps one at a
-// time, and resets the main window to its start state. It only watches the
-// main window; Reset and a script's steps are what it does to it, besides
-// moving it where both windows fit on the screen only so.
+// time (ScriptStepper), and resets the main window to its start state. It only
+// watches the main window; Reset and a script's steps are what it does to it,
+// besides moving it where both windows fit on the screen only so.
 //
-// What the class watches is the stage: the chart of the selected event, the
+// What the pupils watch is the stage: the chart of the selected event, the
 // drawing of the readings with the caption and the line saying why, and the
 // stepping's buttons. Everything else folds into two more pages, Events (the
 // list, Reset, Copy, Export, Save, the script) and Details (the record in
 // words, the tree, the totals), behind the tabs above the stage. Present mode
 // (F11) fills the screen with the stage alone, its text magnified.
+//
+// The view owns the one step cursor of the selected event; every part that
+// shows a step follows it.
 #pragma once
 
 #include "chainview/eventhistory.h"
@@ -21,7 +24,6 @@
 #include "form/viewstate.h"
 #include "recorder/chainevent.h"
 #include "recorder/chainrecorder.h"
-#include "replay/scriptfile.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -43,9 +45,11 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class RecordPanel;
-class ScriptReading;
+class ScriptStepper;
+class StepCursor;
 class SteppingControls;
 class TVRekord;
+class WhyLine;
 class WrappedLabel;
 
 class ChainView : public QWidget
@@ -68,19 +72,10 @@ public:
     // Writes scriptText() with writeFile(): the one message for an error, or an
     // empty string.
     QString saveScript(const QString &fileName) const;
-    // Reads fileName whole with readScriptFile(), on a thread of its own: the
-    // window stays responsive, and a read that takes a moment shows its
-    // progress with Cancel. When every line of it is good its steps are the
-    // pending script from its first step on, in place of the one before;
-    // otherwise a message box says why, and nothing has changed. Neither the
-    // main window nor the history changes here: Next performs the steps.
-    void openScript(const QString &fileName);
-    // A script read cleanly already (--file reads it before any window opens)
-    // is the pending script.
-    void setScript(ScriptFile script);
-    // The step Next performs, by its index in the pending script; the
-    // script's size once every step is done, -1 without a script.
-    qsizetype nextScriptStep() const;
+    // Open script and Next: a script's steps performed one at a time.
+    ScriptStepper &script() const { return *script_; }
+    // Where the view stands in the selected event.
+    StepCursor &cursor() const { return *cursor_; }
     // The selected event's chart as SVG or PNG by the file name's extension,
     // on a slide or as its chart shows it here, with the step shown marked
     // where markStep, with writeFile(): the one message for an error, or an
@@ -106,12 +101,6 @@ public slots:
     void copySelectedEvent();
     void saveEvents();
     void exportChart();
-    // Asks for a script with the file dialog and opens it; a message box says
-    // why one is not opened.
-    void openScriptFile();
-    // Performs the pending script's next step on the main window, as the
-    // user would: the event is recorded and shown as any other.
-    void performNextStep();
     // Present mode on: the view fills its screen in the desktop's full-screen
     // way and shows the stage alone, magnified; off: back where it was.
     void setPresenting(bool on);
@@ -128,8 +117,8 @@ private:
     // The window's parts, each made by one function.
     QWidget *buildHeader();
     QWidget *buildStage();
-    // The place of the running handler's code and of the active runs with
-    // their locals, side by side below the stage; empty for now, hidden.
+    // The code of the running handler and the active runs with their locals,
+    // side by side below the stage.
     QWidget *buildCodeAndFrames();
     QWidget *buildEventsPage();
     QWidget *buildDetailsPage();
@@ -146,10 +135,9 @@ private:
     // The least frame that shows the stage unscrolled, so arranged.
     QSize stageFrame(Stage::Arrangement arrangement, const QMargins &margins) const;
 
-    // A file chosen with the file dialog, then used; a message box with
-    // failure and the error where use() returns one.
+    // A file to write chosen with the file dialog, then used; a message box
+    // with failure and the error where use() returns one.
     struct FileQuestion {
-        bool save = true;
         QString title;
         QString suggestion; // a file name in the home folder; empty: the folder
         QString filters;
@@ -169,19 +157,14 @@ private:
     void showUndoReset();
     // After a guess: the event guessed, by its number in the history.
     void showGuessed(int number);
-    void markStep(int step);
     void showSection(int index);
-    // A script's step on the main window, active meanwhile; whether its
-    // event was performed (a tick of a ticked box is not).
-    bool performStepInMainWindow(const ScriptStep &step);
-    // The Next button and the line about the pending script.
-    void showScript();
     int selectedEvent() const;
 
     TVRekord &window_;
     ViewState start_;
     EventHistory *events_;
     int resets_ = 0; // an event queued before the last reset is not shown
+    StepCursor *cursor_;
 
     // The header: the tabs, Guess first, the magnification and Present.
     QWidget *header_ = nullptr;
@@ -191,13 +174,14 @@ private:
     QComboBox *magnificationBox_ = nullptr;
     QPushButton *present_ = nullptr;
     GuessFirst *guess_;
+    ScriptStepper *script_;
 
     // The stage.
     Stage *stage_ = nullptr;
     ChartArea *chartArea_ = nullptr;
     ChartView *chart_ = nullptr;
     SteppingControls *steps_ = nullptr;
-    WrappedLabel *why_ = nullptr;
+    WhyLine *why_ = nullptr;
     CodePane *code_ = nullptr;
     FramesPane *frames_ = nullptr;
 
@@ -209,9 +193,6 @@ private:
     QPushButton *copy_ = nullptr;
     QPushButton *export_ = nullptr;
     QPushButton *save_ = nullptr;
-    QPushButton *openScript_ = nullptr;
-    QPushButton *next_ = nullptr;
-    WrappedLabel *scriptLine_ = nullptr;
 
     // Details.
     WrappedLabel *path_ = nullptr;
@@ -227,10 +208,6 @@ private:
         ViewState state;
     };
     std::optional<BeforeReset> beforeReset_;
-    ScriptReading *scriptReading_ = nullptr; // made on the first Open script
-    std::optional<ScriptFile> script_;       // the pending script
-    qsizetype nextStep_ = 0;                 // its step that Next performs
-    QString lastStepNote_;                   // why the step before did nothing
     bool presenting_ = false;
     double magnification_ = 1;
     QRect normalGeometry_; // before Present mode

@@ -1,6 +1,7 @@
 #include "chainview/chartarea.h"
 
 #include "chainview/chartview.h"
+#include "chainview/stepcursor.h"
 
 #include <QScrollBar>
 
@@ -16,6 +17,14 @@ ChartArea::ChartArea(QWidget *parent) : QScrollArea(parent), chart_(new ChartVie
     verticalScrollBar()->setAutoFillBackground(true);
     // Once the chart has its new size.
     connect(chart_, &ChartView::zoomed, this, &ChartArea::showCurrentStep, Qt::QueuedConnection);
+}
+
+void ChartArea::follow(const StepCursor &cursor)
+{
+    connect(&cursor, &StepCursor::moved, this, [this, &cursor] {
+        chart_->setCurrentStep(cursor.stepIndex());
+        showCurrentStep();
+    });
 }
 
 void ChartArea::zoomIn()

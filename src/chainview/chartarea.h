@@ -6,6 +6,7 @@
 #include <QScrollArea>
 
 class ChartView;
+class StepCursor;
 
 class ChartArea : public QScrollArea
 {
@@ -15,6 +16,8 @@ public:
     explicit ChartArea(QWidget *parent = nullptr);
 
     ChartView *chart() const { return chart_; }
+    // Marks the cursor's step on the chart from now on, kept in view.
+    void follow(const StepCursor &cursor);
 
     void zoomIn();
     void zoomOut();

@@ -43,11 +43,10 @@ CodePane::CodePane(QWidget *parent) : QPlainTextEdit(parent)
 void CodePane::follow(const StepCursor &cursor)
 {
     connect(&cursor, &StepCursor::moved, this, [this, &cursor] {
-        const QList<Frame> frames = framesAt(cursor.event(), cursor.step());
-        if (frames.isEmpty())
+        if (cursor.frames().isEmpty())
             showNothing();
         else
-            showFrame(frames.first());
+            showFrame(cursor.frames().first());
     });
 }
 

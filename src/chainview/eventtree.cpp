@@ -1,6 +1,7 @@
 #include "chainview/eventtree.h"
 
 #include "chainview/onelinedelegate.h"
+#include "chainview/stepcursor.h"
 #include "recorder/causerows.h"
 #include "recorder/chaintexts.h"
 #include "recorder/recordmeaning.h"
@@ -124,6 +125,21 @@ void EventTree::setEvent(const ChainEvent &event)
     }
     if (deepest)
         scrollToItem(deepest);
+}
+
+void EventTree::follow(const StepCursor &cursor)
+{
+    connect(&cursor, &StepCursor::moved, this, [this, &cursor] {
+        const QSignalBlocker quiet(this); // the step shown already
+        QTreeWidgetItem *row = rowOfStep(cursor.stepIndex());
+        if (!row) { // before the first handler write: no row is marked
+            setCurrentItem(nullptr);
+            clearSelection();
+            return;
+        }
+        setCurrentItem(row);
+        scrollToItem(row, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 QTreeWidgetItem *EventTree::rowOfStep(int step) const

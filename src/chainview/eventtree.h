@@ -8,6 +8,8 @@
 
 #include <QTreeWidget>
 
+class StepCursor;
+
 class EventTree : public QTreeWidget
 {
     Q_OBJECT
@@ -17,6 +19,9 @@ public:
 
     // Shows event with the path to its deepest run expanded.
     void setEvent(const ChainEvent &event);
+    // Marks the row of the cursor's step from now on, in view; none before
+    // the event's first write. Marking it picks no step.
+    void follow(const StepCursor &cursor);
 
     // The row of the step with this index in ChainEvent::steps (a run's row is
     // that of its start); nullptr when it has none.

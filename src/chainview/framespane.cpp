@@ -47,8 +47,7 @@ FramesPane::FramesPane(QWidget *parent) : QTreeWidget(parent)
 
 void FramesPane::follow(const StepCursor &cursor)
 {
-    connect(&cursor, &StepCursor::moved, this,
-            [this, &cursor] { setFrames(framesAt(cursor.event(), cursor.step())); });
+    connect(&cursor, &StepCursor::moved, this, [this, &cursor] { setFrames(cursor.frames()); });
 }
 
 void FramesPane::setFrames(const QList<Frame> &frames)

@@ -1,5 +1,6 @@
 #include "chainview/recordpanel.h"
 
+#include "chainview/stepcursor.h"
 #include "chainview/wrappedlabel.h"
 #include "form/menue.h"
 #include "recorder/recordmeaning.h"
@@ -23,6 +24,12 @@ RecordPanel::RecordPanel(QWidget *parent)
     readings_->setObjectName(QStringLiteral("readings"));
     kind_->setObjectName(QStringLiteral("kind"));
     payload_->setObjectName(QStringLiteral("payload"));
+}
+
+void RecordPanel::follow(const StepCursor &cursor)
+{
+    connect(&cursor, &StepCursor::moved, this,
+            [this, &cursor] { setRecord(cursor.moment().state); });
 }
 
 void RecordPanel::setRecord(const ViewState &state)

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 
+class StepCursor;
 class WrappedLabel;
 
 class RecordPanel : public QGroupBox
@@ -18,6 +19,8 @@ public:
 
     // state: the window's readings with ValueRecord, as captured after an event.
     void setRecord(const ViewState &state);
+    // Shows the record at the cursor's step from now on.
+    void follow(const StepCursor &cursor);
 
     QString kindText() const;
     QString payloadText() const;

@@ -10,8 +10,8 @@ void StepCursor::setEvent(const ChainEvent &event)
 {
     event_ = event;
     moments_ = momentsOf(event_);
-    position_ = count() - 1;
-    emit moved();
+    emit eventChanged();
+    move(lastStepNumber());
 }
 
 void StepCursor::clear(const ViewState &start)
@@ -19,39 +19,44 @@ void StepCursor::clear(const ViewState &start)
     event_ = {};
     moments_.clear();
     start_ = Moment{start, {}, -1};
-    position_ = 0;
+    emit eventChanged();
+    move(0);
+}
+
+void StepCursor::setStepNumber(int number)
+{
+    number = std::clamp(number, 0, lastStepNumber());
+    if (number != stepNumber_)
+        move(number);
+}
+
+void StepCursor::move(int number)
+{
+    stepNumber_ = number;
+    frames_ = framesAt(event_, stepIndex());
     emit moved();
 }
 
-void StepCursor::setPosition(int position)
+void StepCursor::showStepIndex(int index)
 {
-    position = std::clamp(position, 0, std::max(0, count() - 1));
-    if (position == position_)
-        return;
-    position_ = position;
-    emit moved();
-}
-
-void StepCursor::setStep(int step)
-{
-    int position = 0;
-    for (int i = 1; i < count(); ++i) {
-        if (moments_.at(i).step <= step)
-            position = i;
+    int number = 0;
+    for (int i = 1; i <= lastStepNumber(); ++i) {
+        if (moments_.at(i).stepIndex <= index)
+            number = i;
     }
-    setPosition(position);
+    setStepNumber(number);
 }
 
 void StepCursor::stepOver()
 {
     // From before the event the user's change comes first, as Forward goes.
-    if (position_ == 0 || !hasEvent())
-        return setPosition(position_ + 1);
-    setStep(::stepOver(event_, step()));
+    if (stepNumber_ == 0 || !hasEvent())
+        return setStepNumber(stepNumber_ + 1);
+    showStepIndex(::stepOver(event_, stepIndex()));
 }
 
 void StepCursor::stepOut()
 {
     if (hasEvent())
-        setStep(::stepOut(event_, step()));
+        showStepIndex(::stepOut(event_, stepIndex()));
 }

@@ -26,8 +26,8 @@ constexpr int textColumnCharacters = 24;
 
 } // namespace
 
-SteppingControls::SteppingControls(QWidget *parent)
-    : QWidget(parent), cursor_(new StepCursor(this)), drawing_(new ReadingsDrawing(this)),
+SteppingControls::SteppingControls(StepCursor &cursor, QWidget *parent)
+    : QWidget(parent), cursor_(cursor), drawing_(new ReadingsDrawing(this)),
       textColumn_(new QWidget(this)), caption_(new WrappedLabel(textColumn_)),
       middle_(new QBoxLayout(QBoxLayout::TopToBottom)), buttonRow_(new QHBoxLayout),
       speedRow_(new QHBoxLayout), back_(new QPushButton(tr("&Back"), this)),
@@ -110,11 +110,13 @@ SteppingControls::SteppingControls(QWidget *parent)
     for (QPushButton *button : {back_, forward_, play_, over_, out_})
         button->installEventFilter(this);
 
-    connect(back_, &QPushButton::clicked, this, [this] { setPosition(position() - 1); });
-    connect(forward_, &QPushButton::clicked, this, [this] { setPosition(position() + 1); });
-    connect(slider_, &QSlider::valueChanged, this, &SteppingControls::setPosition);
-    connect(over_, &QPushButton::clicked, cursor_, &StepCursor::stepOver);
-    connect(out_, &QPushButton::clicked, cursor_, &StepCursor::stepOut);
+    connect(back_, &QPushButton::clicked, this,
+            [this] { cursor_.setStepNumber(cursor_.stepNumber() - 1); });
+    connect(forward_, &QPushButton::clicked, this,
+            [this] { cursor_.setStepNumber(cursor_.stepNumber() + 1); });
+    connect(slider_, &QSlider::valueChanged, &cursor_, &StepCursor::setStepNumber);
+    connect(over_, &QPushButton::clicked, &cursor_, &StepCursor::stepOver);
+    connect(out_, &QPushButton::clicked, &cursor_, &StepCursor::stepOut);
     connect(overKey, &QShortcut::activated, over_, &QPushButton::click);
     connect(outKey, &QShortcut::activated, out_, &QPushButton::click);
     connect(play_, &QPushButton::clicked, this, &SteppingControls::togglePlay);
@@ -122,40 +124,9 @@ SteppingControls::SteppingControls(QWidget *parent)
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int speed) { timer_->setInterval(playIntervals[speed]); });
     timer_->setInterval(playIntervals[1]);
-    connect(cursor_, &StepCursor::moved, this, &SteppingControls::show);
-    clear();
-}
-
-void SteppingControls::setEvent(const ChainEvent &event)
-{
-    timer_->stop();
-    cursor_->setEvent(event);
-}
-
-void SteppingControls::clear(const ViewState &start)
-{
-    timer_->stop();
-    cursor_->clear(start);
-}
-
-int SteppingControls::position() const
-{
-    return cursor_->position();
-}
-
-int SteppingControls::count() const
-{
-    return cursor_->count();
-}
-
-void SteppingControls::setPosition(int position)
-{
-    cursor_->setPosition(position);
-}
-
-void SteppingControls::showStep(int step)
-{
-    cursor_->setStep(step);
+    connect(&cursor_, &StepCursor::eventChanged, timer_, &QTimer::stop);
+    connect(&cursor_, &StepCursor::moved, this, &SteppingControls::show);
+    show();
 }
 
 QString SteppingControls::caption() const
@@ -172,9 +143,9 @@ void SteppingControls::togglePlay()
 {
     if (timer_->isActive()) {
         timer_->stop();
-    } else if (cursor_->hasEvent()) {
-        if (cursor_->atEnd()) // from the start again
-            cursor_->setPosition(0);
+    } else if (cursor_.hasEvent()) {
+        if (cursor_.atEnd()) // from the start again
+            cursor_.setStepNumber(0);
         timer_->start();
     }
     show();
@@ -182,8 +153,8 @@ void SteppingControls::togglePlay()
 
 void SteppingControls::playOn()
 {
-    cursor_->setPosition(cursor_->position() + 1);
-    if (cursor_->atEnd()) {
+    cursor_.setStepNumber(cursor_.stepNumber() + 1);
+    if (cursor_.atEnd()) {
         timer_->stop();
         show();
     }
@@ -273,40 +244,39 @@ void SteppingControls::changeEvent(QEvent *event)
 
 void SteppingControls::show()
 {
-    const StepCursor &cursor = *cursor_;
-    const int position = cursor.position();
-    drawing_->setReadings(cursor.moment().state, cursor.moment().written);
-    caption_->setText(cursor.hasEvent() ? tr("Step %1 of %2: %3")
-                                              .arg(QString::number(position),
-                                                   QString::number(count() - 1), captionOf())
-                                        : QString());
+    const int number = cursor_.stepNumber();
+    const int last = cursor_.lastStepNumber();
+    drawing_->setReadings(cursor_.moment().state, cursor_.moment().written);
+    caption_->setText(cursor_.hasEvent()
+                          ? tr("Step %1 of %2: %3")
+                                .arg(QString::number(number), QString::number(last), captionOf())
+                          : QString());
     {
         const QSignalBlocker quiet(slider_);
-        slider_->setRange(0, std::max(0, count() - 1));
-        slider_->setValue(position);
+        slider_->setRange(0, last);
+        slider_->setValue(number);
     }
-    const bool more = cursor.hasEvent() && !cursor.atEnd();
-    back_->setEnabled(position > 0);
+    const bool more = cursor_.hasEvent() && !cursor_.atEnd();
+    back_->setEnabled(number > 0);
     forward_->setEnabled(more);
-    slider_->setEnabled(count() > 1);
+    slider_->setEnabled(last > 0);
     over_->setEnabled(more);
     out_->setEnabled(more);
-    play_->setEnabled(count() > 1);
+    play_->setEnabled(last > 0);
     play_->setText(playing() ? tr("&Pause") : tr("&Play"));
     // Said when the step changes, not only when the caption is read again.
     QAccessibleEvent said(caption_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&said);
-    emit stepShown(cursor.step());
 }
 
 QString SteppingControls::captionOf() const
 {
-    const Moment &moment = cursor_->moment();
-    if (moment.step < 0)
+    const Moment &moment = cursor_.moment();
+    if (moment.stepIndex < 0)
         return tr("before the event");
-    const QString line = traceLine(cursor_->event().steps.at(moment.step)).text();
+    const QString line = traceLine(cursor_.event().steps.at(moment.stepIndex)).text();
     // The first step shows the user's change too.
-    return cursor_->position() == 1 && !moment.written.isEmpty()
+    return cursor_.stepNumber() == 1 && !moment.written.isEmpty()
                ? tr("the user changes %1; %2").arg(moment.written, line)
                : line;
 }

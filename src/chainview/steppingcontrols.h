@@ -1,9 +1,10 @@
 // Walks one event a step at a time, a step for each column of its chart: Back,
-// Forward and a slider move the step cursor through its moments, Play walks
-// them at a chosen speed, Step over and Step out skip nested runs; a drawing
-// shows the readings at the cursor with the control just written marked, and a
-// line says what the step was. Each press of an access key is one step,
-// however fast they come.
+// Forward and a slider move the view's step cursor through its moments, Play
+// walks them at a chosen speed, Step over and Step out skip nested runs; a
+// drawing shows the readings at the cursor with the control just written
+// marked, and a line says what the step was. It follows the cursor as every
+// part does, and a new event stops the playing. Each press of an access key is
+// one step, however fast they come.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -26,18 +27,7 @@ class SteppingControls : public QWidget
     Q_OBJECT
 
 public:
-    explicit SteppingControls(QWidget *parent = nullptr);
-
-    // Shows the moment after event's last write.
-    void setEvent(const ChainEvent &event);
-    // Shows start, the readings with no event.
-    void clear(const ViewState &start = {});
-
-    int position() const;
-    int count() const;
-    void setPosition(int position);
-    // Goes to the last moment at or before the step with this index.
-    void showStep(int step);
+    SteppingControls(StepCursor &cursor, QWidget *parent = nullptr);
 
     // A line the view keeps under the caption: the why line.
     void placeBesideCaption(QWidget *line);
@@ -53,17 +43,13 @@ public:
     // buttons, the slider and the speed as they sit.
     QList<QWidget *> tabStops() const;
 
-    StepCursor &cursor() const { return *cursor_; }
+    StepCursor &cursor() const { return cursor_; }
     const ReadingsDrawing &drawing() const { return *drawing_; }
     QString caption() const;
     bool playing() const;
 
 public slots:
     void togglePlay();
-
-signals:
-    // The cursor moved to this step of the event (-1: none).
-    void stepShown(int step);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,7 +60,7 @@ private:
     void playOn();
     QString captionOf() const;
 
-    StepCursor *cursor_;
+    StepCursor &cursor_;
     ReadingsDrawing *drawing_;
     QWidget *textColumn_; // the caption and the line under it
     WrappedLabel *caption_;

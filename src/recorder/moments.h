@@ -1,6 +1,11 @@
 // The moments of one event to step through: before it, then one for each
 // column of its chart (chartLayout()), so that the stepping, the chart and the
 // tree count the same steps: every step of the chain but a run's end.
+//
+// Two numbers name a step. Its step number is its moment's place in that
+// list, as the chain view's caption counts it: "Step 42 of 67", 0 before the
+// event. Its step index is its place in ChainEvent::steps, which holds the
+// run's ends too.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -9,11 +14,11 @@
 #include <QString>
 
 struct Moment {
-    ViewState state; // the readings at that moment
-    QString written; // just written: "EdBit", "RaGrType", "CkBoxBlau", "ValueRecord", ...;
-                     // at the first step the control the user changed; empty before the
-                     // event and where a later run starts
-    int step = -1;   // its index in ChainEvent::steps; -1 before the event
+    ViewState state;    // the readings at that moment
+    QString written;    // just written: "EdBit", "RaGrType", "CkBoxBlau", "ValueRecord", ...;
+                        // at the first step the control the user changed; empty before the
+                        // event and where a later run starts
+    int stepIndex = -1; // into ChainEvent::steps; -1 before the event
 };
 
 QList<Moment> momentsOf(const ChainEvent &event);

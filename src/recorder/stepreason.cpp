@@ -161,10 +161,15 @@ QString runBeginsReason(const ChainEvent &event, int step, const QList<Frame> &f
 
 QString stepReason(const ChainEvent &event, int step, const HandlerSource &source)
 {
+    return stepReason(event, step, framesAt(event, step, source), source);
+}
+
+QString stepReason(const ChainEvent &event, int step, const QList<Frame> &frames,
+                   const HandlerSource &source)
+{
     if (step < 0 || step >= event.steps.size())
         return {};
     const ChainStep &at = event.steps.at(step);
-    const QList<Frame> frames = framesAt(event, step, source);
     if (frames.isEmpty()) {
         if (at.type != ChainStep::Type::RecordChange)
             return {};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "recorder/chainevent.h"
+#include "recorder/frames.h"
 #include "recorder/handlersource.h"
 
 #include <QString>
@@ -14,4 +15,7 @@
 // event. It always names what the step did: the control and the value a
 // setting writes, the Kind and Payload a record change leaves.
 QString stepReason(const ChainEvent &event, int step,
+                   const HandlerSource &source = HandlerSource::builtIn());
+// The same with the frames at that step, framesAt(event, step, source).
+QString stepReason(const ChainEvent &event, int step, const QList<Frame> &frames,
                    const HandlerSource &source = HandlerSource::builtIn());

@@ -20,6 +20,7 @@
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/scriptreading.h"
+#include "chainview/scriptstepper.h"
 #include "chainview/stepcursor.h"
 #include "chainview/steppingcontrols.h"
 #include "chainview/wrappedlabel.h"
@@ -423,7 +424,7 @@ void ChainViewTest::stepsThroughAnEditOneStepAtATime()
     QVERIFY(steps);
     QCOMPARE(steps->drawing().state(), end); // the last step is shown first
     const ChainEvent &chain = steps->cursor().event();
-    QCOMPARE(steps->count(), chartLayout(chain).columns.size() + 1);
+    QCOMPARE(steps->cursor().lastStepNumber(), chartLayout(chain).columns.size());
 
     RunCounter counter;
     auto *back = part<QPushButton>("back");
@@ -431,9 +432,9 @@ void ChainViewTest::stepsThroughAnEditOneStepAtATime()
         click(back);
     QStringList shown;
     ViewState previous = steps->drawing().state();
-    int positions = 1;
+    int numbers = 1;
     const auto note = [&] {
-        const int step = steps->cursor().step();
+        const int step = steps->cursor().stepIndex();
         if (step <= 0 || chain.steps.at(step).isWrite()) {
             shown << steps->drawing().written() + QStringLiteral(": ") +
                          steps->drawing().state().toString();
@@ -447,9 +448,9 @@ void ChainViewTest::stepsThroughAnEditOneStepAtATime()
     while (forward->isEnabled()) {
         click(forward);
         note();
-        ++positions;
+        ++numbers;
     }
-    QCOMPARE(positions, steps->count());
+    QCOMPARE(numbers, steps->cursor().lastStepNumber() + 1);
 
     const QString record = QStringLiteral("ValueRecord: ");
     const QStringList expected{
@@ -491,11 +492,10 @@ void ChainViewTest::stepsThroughAnEditOneStepAtATime()
         QStringLiteral("sets EdBit to \"0101\", no change"), Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(quiet.size(), 1);
     tree->setCurrentItem(quiet.first());
-    QCOMPARE(steps->cursor().step(), EventTree::stepOfRow(quiet.first()));
+    QCOMPARE(steps->cursor().stepIndex(), EventTree::stepOfRow(quiet.first()));
     QCOMPARE(steps->drawing().written(), QStringLiteral("EdBit"));
-    QCOMPARE(
-        steps->caption(),
-        QStringLiteral("Step 2 of %1: sets EdBit to \"0101\", no change").arg(steps->count() - 1));
+    QCOMPARE(steps->caption(), QStringLiteral("Step 2 of %1: sets EdBit to \"0101\", no change")
+                                   .arg(steps->cursor().lastStepNumber()));
 }
 
 void ChainViewTest::resetBringsBackTheStartWithoutAHandler()
@@ -934,12 +934,12 @@ void ChainViewTest::everyPartShowsTheSameStep()
     const ViewState after = captureState(*window_);
     const StepCursor &cursor = steps->cursor();
     const ChainEvent &chain = cursor.event();
-    QVERIFY(steps->count() > 2);
-    QCOMPARE(cursor.position(), steps->count() - 1); // the end shown first
+    QVERIFY(cursor.lastStepNumber() > 1);
+    QCOMPARE(cursor.stepNumber(), cursor.lastStepNumber()); // the end shown first
     QCOMPARE(steps->drawing().state(), after);
     // One count of steps: a column of the chart, a stop of the slider and a
     // row of the tree each, in the same order.
-    const int count = steps->count() - 1;
+    const int count = cursor.lastStepNumber();
     QCOMPARE(chart->layout().columns.size(), count);
     QCOMPARE(part<QSlider>("step")->maximum(), count);
     QList<QTreeWidgetItem *> rows;
@@ -948,28 +948,29 @@ void ChainViewTest::everyPartShowsTheSameStep()
     QCOMPARE(rows.size(), count);
 
     RunCounter counter;
-    for (int position = 0; position < steps->count(); ++position) {
-        steps->setPosition(position);
-        const int step = cursor.step();
-        const ViewState expected = position == 0 ? before
-                                   : step < 0    ? chain.steps.first().state
-                                                 : chain.steps.at(step).state;
-        const QString at = QStringLiteral("position %1").arg(position);
-        QVERIFY2(position > 0 || step == -1, qPrintable(at));
+    for (int number = 0; number <= cursor.lastStepNumber(); ++number) {
+        steps->cursor().setStepNumber(number);
+        const int step = cursor.stepIndex();
+        const ViewState expected = number == 0 ? before
+                                   : step < 0  ? chain.steps.first().state
+                                               : chain.steps.at(step).state;
+        const QString at = QStringLiteral("number %1").arg(number);
+        QVERIFY2(number > 0 || step == -1, qPrintable(at));
         QCOMPARE(steps->drawing().state(), expected);
         expectedRecord.setRecord(expected);
         QCOMPARE(record->payloadText(), expectedRecord.payloadText());
         QCOMPARE(record->readingsText(), expectedRecord.readingsText());
-        QVERIFY2(steps->caption().startsWith(
-                     QStringLiteral("Step %1 of %2: ").arg(position).arg(steps->count() - 1)),
+        QVERIFY2(steps->caption().startsWith(QStringLiteral("Step %1 of %2: ")
+                                                 .arg(number)
+                                                 .arg(steps->cursor().lastStepNumber())),
                  qPrintable(steps->caption()));
         QCOMPARE(EventTree::stepOfRow(tree->currentItem()), step);
         QCOMPARE(tree->selectedItems().size(), step < 0 ? 0 : 1);
         QCOMPARE(chart->currentStep(), step);
-        if (position > 0) {
-            QCOMPARE(rows.indexOf(tree->currentItem()), position - 1);
+        if (number > 0) {
+            QCOMPARE(rows.indexOf(tree->currentItem()), number - 1);
             QVERIFY2(chart->accessibleDescription().startsWith(
-                         QStringLiteral("Step %1 of %2: ").arg(position).arg(count)),
+                         QStringLiteral("Step %1 of %2: ").arg(number).arg(count)),
                      qPrintable(chart->accessibleDescription()));
         }
     }
@@ -981,9 +982,9 @@ void ChainViewTest::everyPartShowsTheSameStep()
     const QList<ChartColumn> &columns = chart->layout().columns;
     for (const int column : {0, static_cast<int>(columns.size()) / 2}) {
         QTest::mouseClick(chart, Qt::LeftButton, {}, chart->columnRect(column).center().toPoint());
-        QCOMPARE(cursor.step(), columns.at(column).step);
-        QCOMPARE(chart->currentStep(), cursor.step());
-        QCOMPARE(EventTree::stepOfRow(tree->currentItem()), cursor.step());
+        QCOMPARE(cursor.stepIndex(), columns.at(column).step);
+        QCOMPARE(chart->currentStep(), cursor.stepIndex());
+        QCOMPARE(EventTree::stepOfRow(tree->currentItem()), cursor.stepIndex());
     }
 }
 
@@ -1009,7 +1010,7 @@ void ChainViewTest::whyLineSaysTheValues()
     }
     QVERIFY(colourStep >= 0 && booleanStep > colourStep);
 
-    steps->showStep(colourStep);
+    steps->cursor().showStepIndex(colourStep);
     QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, colourStep));
     QVERIFY2(why->text().contains(QStringLiteral("Kind=vkColour, Payload=4 (no colour)")),
              qPrintable(why->text()));
@@ -1018,7 +1019,7 @@ void ChainViewTest::whyLineSaysTheValues()
              qPrintable(why->text()));
     QVERIFY(part<WrappedLabel>("readings")->text().contains(QStringLiteral("vkColour: no colour")));
 
-    steps->showStep(booleanStep);
+    steps->cursor().showStepIndex(booleanStep);
     QCOMPARE(why->text(), QStringLiteral("Why: ") + stepReason(chain, booleanStep));
     QVERIFY2(
         why->text().contains(QStringLiteral("sets RaGrBoolean to True (1), because "
@@ -1031,12 +1032,12 @@ void ChainViewTest::whyLineSaysTheValues()
     QCOMPARE(why->sizeHint().height(), 4 * why->fontMetrics().lineSpacing() +
                                            why->contentsMargins().top() +
                                            why->contentsMargins().bottom());
-    for (int position = 0; position < steps->count(); ++position) {
-        steps->setPosition(position);
+    for (int number = 0; number <= steps->cursor().lastStepNumber(); ++number) {
+        steps->cursor().setStepNumber(number);
         QCoreApplication::processEvents(); // any new layout done
         QCOMPARE(why->height(), height);
     }
-    steps->setPosition(0);
+    steps->cursor().setStepNumber(0);
     QCOMPARE(why->text(), QStringLiteral("Why: no handler has run yet."));
 }
 
@@ -1092,7 +1093,7 @@ void ChainViewTest::typedTextIsShownEscaped()
     auto *why = part<WrappedLabel>("why");
     int quoting = 0; // why lines that quote the text
     for (int step = 0; step < steps->cursor().event().steps.size(); ++step) {
-        steps->showStep(step);
+        steps->cursor().showStepIndex(step);
         QVERIFY2(noneRaw(why->text()), qPrintable(why->text()));
         quoting += why->text().contains(shown.mid(1, shown.size() - 2));
     }
@@ -1360,7 +1361,7 @@ void ChainViewTest::eachPressStepsOnce()
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     auto *steps = view_->findChild<SteppingControls *>();
-    const int last = steps->count() - 1;
+    const int last = steps->cursor().lastStepNumber();
     QVERIFY(last > 40);
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
@@ -1368,7 +1369,7 @@ void ChainViewTest::eachPressStepsOnce()
 
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(steps->position(), last - 30);
+    QCOMPARE(steps->cursor().stepNumber(), last - 30);
 
     const auto held = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget *focus = QApplication::focusWidget();
@@ -1378,11 +1379,11 @@ void ChainViewTest::eachPressStepsOnce()
         QTest::keyRelease(focus, key, modifiers);
     };
     held(Qt::Key_F, Qt::AltModifier);
-    QCOMPARE(steps->position(), last - 29);
-    const int from = steps->cursor().step();
+    QCOMPARE(steps->cursor().stepNumber(), last - 29);
+    const int from = steps->cursor().stepIndex();
     held(Qt::Key_F10, Qt::NoModifier);
     const int over = stepOver(steps->cursor().event(), from);
-    QCOMPARE(steps->cursor().step(), over >= stepEnd(steps->cursor().event()) ? -1 : over);
+    QCOMPARE(steps->cursor().stepIndex(), over >= stepEnd(steps->cursor().event()) ? -1 : over);
 }
 
 // F11 fills the screen with the stage alone, magnified, and a key held down
@@ -1500,7 +1501,7 @@ void ChainViewTest::codeAndFramesFollowTheStep()
              qPrintable(rows.join(u'\n')));
 
     auto *steps = view_->findChild<SteppingControls *>();
-    steps->setPosition(42);
+    steps->cursor().setStepNumber(42);
     auto *codePane = view_->findChild<CodePane *>();
     auto *framesPane = view_->findChild<FramesPane *>();
     QCOMPARE(steps->drawing().state().text, QStringLiteral("101"));
@@ -1537,7 +1538,7 @@ void ChainViewTest::codeAndFramesFollowTheStep()
         QStringLiteral("UpdateViewsFromBits at line %1: v = 1").arg(codePane->marked().first)));
 
     // Before the event no handler runs.
-    steps->setPosition(0);
+    steps->cursor().setStepNumber(0);
     QVERIFY(!codePane->handler());
     QVERIFY(framesPane->frames().isEmpty());
 }
@@ -1578,8 +1579,8 @@ void ChainViewTest::aPickedRunShowsItsCode()
 
     // An outer run in the frames: its code, at the write that set off the run
     // inside it; the cursor stays.
-    steps->setPosition(42);
-    const int position = steps->position();
+    steps->cursor().setStepNumber(42);
+    const int number = steps->cursor().stepNumber();
     QTreeWidgetItem *outer = framesPane->topLevelItem(2); // RaGrBooleanClick
     QVERIFY(outer->text(0).startsWith(QStringLiteral("#2 RaGrBooleanClick")));
     framesPane->scrollToItem(outer);
@@ -1591,7 +1592,7 @@ void ChainViewTest::aPickedRunShowsItsCode()
         HandlerSource::builtIn().statementText(codePane->marked()),
         QStringLiteral("EdBit()->setText(ByteToBitText(static_cast<std::uint8_t>(RaGrBoolean()->"
                        "itemIndex())));"));
-    QCOMPARE(steps->position(), position);
+    QCOMPARE(steps->cursor().stepNumber(), number);
 }
 
 void ChainViewTest::thePanesMarkTheStepAndTheFocus_data()
@@ -1608,7 +1609,7 @@ void ChainViewTest::thePanesMarkTheStepAndTheFocus()
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     QVERIFY(roomForTheCode(view_));
-    view_->findChild<SteppingControls *>()->setPosition(42);
+    view_->findChild<SteppingControls *>()->cursor().setStepNumber(42);
     auto *code = view_->findChild<CodePane *>();
     auto *frames = view_->findChild<FramesPane *>();
     QVERIFY(isMonospace(code->font()));
@@ -1648,7 +1649,7 @@ void ChainViewTest::playWalksToTheEndAndStops()
     auto *steps = view_->findChild<SteppingControls *>();
     auto *speed = view_->findChild<QComboBox *>(QStringLiteral("speed"));
     speed->setCurrentIndex(2); // fast
-    steps->setPosition(0);
+    steps->cursor().setStepNumber(0);
     // Space on the slider plays.
     auto *slider = part<QSlider>("step");
     view_->activateWindow();
@@ -1658,7 +1659,7 @@ void ChainViewTest::playWalksToTheEndAndStops()
     QVERIFY(steps->playing());
     QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("&Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(!steps->playing(), 20000);
-    QCOMPARE(steps->position(), steps->count() - 1);
+    QCOMPARE(steps->cursor().stepNumber(), steps->cursor().lastStepNumber());
     QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("&Play"));
 
     // Pause stops on the spot.
@@ -1666,9 +1667,9 @@ void ChainViewTest::playWalksToTheEndAndStops()
     QVERIFY(steps->playing());
     QTest::keyClick(slider, Qt::Key_Space);
     QVERIFY(!steps->playing());
-    const int paused = steps->position();
+    const int paused = steps->cursor().stepNumber();
     QTest::qWait(400);
-    QCOMPARE(steps->position(), paused);
+    QCOMPARE(steps->cursor().stepNumber(), paused);
 }
 
 // Step over from the write that sets off a run lands after that run; step out
@@ -1685,26 +1686,26 @@ void ChainViewTest::stepOverAndOutLandWhereTheChainSays()
                                       [](const ChartColumn &c) { return c.setsOffRun; });
     QVERIFY(setsOff != layout.columns.end());
     const auto landing = [&](int step) {
-        return step >= stepEnd(chain) ? steps->count() - 1
-                                      : (steps->showStep(step), cursor.position());
+        return step >= stepEnd(chain) ? cursor.lastStepNumber()
+                                      : (steps->cursor().showStepIndex(step), cursor.stepNumber());
     };
 
-    steps->showStep(setsOff->step);
+    steps->cursor().showStepIndex(setsOff->step);
     const int over = landing(stepOver(chain, setsOff->step));
-    steps->showStep(setsOff->step);
+    steps->cursor().showStepIndex(setsOff->step);
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
     QTest::keyClick(view_, Qt::Key_F10);
-    QCOMPARE(cursor.position(), over);
-    QVERIFY(cursor.step() > setsOff->step + 1); // the nested run is skipped
+    QCOMPARE(cursor.stepNumber(), over);
+    QVERIFY(cursor.stepIndex() > setsOff->step + 1); // the nested run is skipped
 
     const int inside = setsOff->step + 2; // in the run the write set off
-    steps->showStep(inside);
-    const int from = cursor.step();
+    steps->cursor().showStepIndex(inside);
+    const int from = cursor.stepIndex();
     const int out = landing(stepOut(chain, from));
-    steps->showStep(from);
+    steps->cursor().showStepIndex(from);
     QTest::keyClick(view_, Qt::Key_F11, Qt::ShiftModifier);
-    QCOMPARE(cursor.position(), out);
+    QCOMPARE(cursor.stepNumber(), out);
 }
 
 void ChainViewTest::exportWritesTheChosenChart_data()
@@ -1736,7 +1737,7 @@ void ChainViewTest::exportWritesTheChosenChart()
     QVERIFY(!QFile::exists(file));
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     auto *steps = view_->findChild<SteppingControls *>();
-    steps->showStep(steps->cursor().event().steps.size() / 2);
+    steps->cursor().showStepIndex(steps->cursor().event().steps.size() / 2);
     QSize shown; // the chart's size while the dialog asks
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
@@ -2053,7 +2054,7 @@ void ChainViewTest::nextStepsAsTheTraceTool()
     for (int k = 0; k < states.size(); ++k) {
         QVERIFY2(next(counts.at(k)), qPrintable(line->text()));
         QCOMPARE(captureState(*window_).toString(), states.at(k));
-        QCOMPARE(view_->nextScriptStep(), k + 1);
+        QCOMPARE(view_->script().nextStep(), k + 1);
         if (k == 1)
             QVERIFY2(line->text().startsWith(
                          "Line 3, tick rot, did nothing: rot is ticked already. Next: line 5, "
@@ -2140,7 +2141,7 @@ void ChainViewTest::aBadScriptChangesNothing()
     QCOMPARE(view_->eventText(1), before);
     QCOMPARE(captureState(*window_), state);
     QCOMPARE(line->text(), pending);
-    QCOMPARE(view_->nextScriptStep(), 1);
+    QCOMPARE(view_->script().nextStep(), 1);
     QVERIFY(part<QPushButton>("next")->isEnabled());
 }
 
@@ -2221,7 +2222,7 @@ void ChainViewTest::aSlowScriptLeavesTheWindowResponsive()
         QCOMPARE(::write(writer, "tick blau\n", 10), 10);
 
         const int events = view_->eventCount();
-        view_->openScript(fifo);
+        view_->script().open(fifo);
         const auto *reading = view_->findChild<ScriptReading *>();
         QVERIFY(reading && reading->isReading());
         QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
@@ -2245,10 +2246,10 @@ void ChainViewTest::aSlowScriptLeavesTheWindowResponsive()
         QTRY_VERIFY(!reading->isReading());
         if (cancelled) {
             QTest::qWait(100); // for what the thread might still bring
-            QCOMPARE(view_->nextScriptStep(), -1);
+            QCOMPARE(view_->script().nextStep(), -1);
             QCOMPARE(line->text(), noScript);
         } else {
-            QCOMPARE(view_->nextScriptStep(), 0);
+            QCOMPARE(view_->script().nextStep(), 0);
             QCOMPARE(line->text(), QStringLiteral("Next: line 1, tick blau (1 of 2)"));
         }
     }

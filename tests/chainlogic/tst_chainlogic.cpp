@@ -478,7 +478,7 @@ void ChainLogicTest::stepFortyTwoOfTickBlau()
     const ChainEvent recorded = record(QStringLiteral("tick blau"));
     const QList<Moment> moments = momentsOf(recorded);
     QCOMPARE(moments.size(), 68); // step 0 before the event, then 67
-    const int step = moments.at(42).step;
+    const int step = moments.at(42).stepIndex;
     QCOMPARE(traceLine(recorded.steps.at(step)).text(),
              QStringLiteral("sets CkBoxBlau to unticked"));
     QCOMPARE(moments.at(42).state.text, QStringLiteral("101"));

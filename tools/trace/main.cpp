@@ -179,12 +179,12 @@ QString chartFileName(const QString &fileName, int number, bool numbered)
     return fileName.left(dot) + u'-' + QString::number(number) + fileName.mid(dot);
 }
 
-// The index into the event's steps of the step the chain view calls number
-// ("Step 3 of 31"); a number past its last step is the end of the event.
+// The step index of the step with this step number ("Step 3 of 31"); a number
+// past its last step is the end of the event.
 int chartStep(const ChainEvent &event, int number)
 {
     const QList<Moment> moments = momentsOf(event);
-    return number < moments.size() - 1 ? moments.at(number).step : stepEnd(event);
+    return number < moments.size() - 1 ? moments.at(number).stepIndex : stepEnd(event);
 }
 
 void run(const Options &options, const StandardStreams &streams, QTextStream &out,
