@@ -47,9 +47,9 @@ void printFrames(const ChainEvent &event, int step, const QString &indentation, 
                                  .arg(statement.first)
                                  .arg(source.statementText(statement)))
             << '\n';
-    if (const QString why = stepReason(event, step); !why.isEmpty())
-        out << deeper << TracerWords::tr("why: %1").arg(why) << '\n';
     const QList<Frame> frames = framesAt(event, step);
+    if (const QString why = stepReason(event, step, frames); !why.isEmpty())
+        out << deeper << TracerWords::tr("why: %1").arg(why) << '\n';
     for (qsizetype i = 0; i < frames.size(); ++i)
         out << deeper << QStringLiteral("#%1 ").arg(i) << frameText(frames.at(i)) << '\n';
 }
