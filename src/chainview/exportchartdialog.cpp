@@ -1,7 +1,6 @@
 #include "chainview/exportchartdialog.h"
 
 #include "chainview/writeoverquestion.h"
-#include "util/filewriter.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-// Guess first, for a class that predicts before it sees: while the switch is
+// Guess first, for pupils who predict before they see: while the switch is
 // on, each new event's chain stays hidden — every part of the chain view that
 // tells how the event ended — until the student has set the readings expected
 // after it in the guess form and checked them; then the chain shows and each

@@ -1,4 +1,4 @@
-// What the class watches, arranged for the room it has: the chart of the
+// What the pupils watch, arranged for the room it has: the chart of the
 // selected event and, beside it or below it, the stepping with its drawing of
 // the readings, the caption and the line saying why. Below it the stepping
 // goes side by side or one above the other as its width allows; the chart

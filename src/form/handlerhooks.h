@@ -3,7 +3,7 @@
 //  - HandlerRun, the one line each handler has for it: its run's start and end;
 //  - RecordField, the type of ValueRecord's fields: an assignment to one tells
 //    where it was made;
-//  - Watched, a local variable the class should follow: it tells each value it
+//  - Watched, a local variable the pupils should follow: it tells each value it
 //    takes and where.
 // The control layer's setters tell of each setting themselves
 // (controls/settinglistener.h). With no observer installed each hook costs one
@@ -86,7 +86,7 @@ private:
     T value_;
 };
 
-// A handler's local variable that the class should follow, declared where it
+// A handler's local variable that the pupils should follow, declared where it
 // is: `Watched<std::string> t = ...;`. It reads as its value; its declaration
 // names it. Its declaration and every assignment (=, +=) tell the observers
 // the value it takes and where. A number or a character is held; a string is

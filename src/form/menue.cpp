@@ -120,13 +120,13 @@ CheckBox *TVRekord::colourBox(int ordinal) const
     return VRekord ? VRekord->ownColourBox(ordinal) : nullptr;
 }
 
-// The handlers. The chain view shows this file to the class as it stands and
+// The handlers. The chain view shows this file to the pupils as it stands and
 // marks in it the statement each step of a chain comes from, so the file
 // keeps these rules, and a test holds it to them:
 //  - each handler begins with the line that marks its run for the chain
 //    view, and no other line here is there for the chain view alone;
 //  - a control is set through its own setter, ValueRecord through its fields,
-//    and a local the class should follow is declared `Watched<Type> name`:
+//    and a local the pupils should follow is declared `Watched<Type> name`:
 //    each tells the chain view where it happened.
 // Each step reads the controls and the record as the nested runs started by
 // the previous steps left them.

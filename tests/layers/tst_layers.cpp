@@ -95,7 +95,7 @@ QStringList layerBreaks(const QString &readme, const QString &root, const QStrin
     const QList<Layer> layers = layersOf(readme);
     if (layers.size() < 2)
         return {QStringLiteral("the README has no table of layers")};
-    QHash<QString, qsizetype> rowOf;    // layer name -> its row
+    QHash<QString, qsizetype> rowOf;     // layer name -> its row
     QHash<QString, QString> layerOfRoot; // "form" (as included) -> layer name
     for (qsizetype row = 0; row < layers.size(); ++row) {
         rowOf.insert(layers.at(row).name, row);
@@ -173,7 +173,8 @@ QStringList layerBreaks(const QString &readme, const QString &root, const QStrin
                               .arg(layer.name, module);
         }
         if (layer.noQt && !qtUsed.isEmpty())
-            breaks << QStringLiteral("%1 uses no Qt by the README, but includes it").arg(layer.name);
+            breaks
+                << QStringLiteral("%1 uses no Qt by the README, but includes it").arg(layer.name);
     }
     return breaks;
 }
@@ -215,9 +216,8 @@ void LayersTest::aBreakIsNamed_data()
         << "form uses recorder, which stands below it in the table";
     QTest::newRow("a use listed, none made")
         << "controls, conversions" << fine << "form lists conversions, but none of its files";
-    QTest::newRow("a Qt module nobody lists")
-        << "controls" << fine + "#include <QSvgRenderer>\n"
-        << "includes <QSvgRenderer> of Qt Svg";
+    QTest::newRow("a Qt module nobody lists") << "controls" << fine + "#include <QSvgRenderer>\n"
+                                              << "includes <QSvgRenderer> of Qt Svg";
 }
 
 // A tree of three layers whose form breaks the table as the row says.
@@ -238,14 +238,13 @@ void LayersTest::aBreakIsNamed()
     QVERIFY(write(QStringLiteral("src/form/menue.cpp"), code));
     QVERIFY(write(QStringLiteral("src/recorder/frames.h"),
                   QStringLiteral("#include \"form/menue.h\"\n")));
-    const QString readme =
-        QStringLiteral("| Layer | Path | Library | Uses | What it holds |\n"
-                       "|---|---|---|---|---|\n"
-                       "| conversions | `src/transform/` | t | — (no Qt) | x |\n"
-                       "| controls | `src/controls/` | c | Qt Widgets | x |\n"
-                       "| form | `src/form/` | f | %1 | x |\n"
-                       "| recorder | `src/recorder/` | r | form | x |\n")
-            .arg(uses);
+    const QString readme = QStringLiteral("| Layer | Path | Library | Uses | What it holds |\n"
+                                          "|---|---|---|---|---|\n"
+                                          "| conversions | `src/transform/` | t | — (no Qt) | x |\n"
+                                          "| controls | `src/controls/` | c | Qt Widgets | x |\n"
+                                          "| form | `src/form/` | f | %1 | x |\n"
+                                          "| recorder | `src/recorder/` | r | form | x |\n")
+                               .arg(uses);
     const QStringList breaks = layerBreaks(readme, root.path(), QStringLiteral(QT_HEADERS));
     if (broken.isEmpty())
         QVERIFY2(breaks.isEmpty(), qPrintable(breaks.join(u'\n')));

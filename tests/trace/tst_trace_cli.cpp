@@ -519,6 +519,12 @@ void TraceCliTest::framesShowTheCodeAndTheRuns()
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(below.at(i).contains(QRegularExpression(expected.at(i))), qPrintable(below.at(i)));
     QVERIFY(!lines.value(untick + 9).contains(QStringLiteral("#6")));
+    // The manual shows these lines as they are printed, line numbers and all.
+    QFile manual(QStringLiteral(TRACE_MANUAL));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString shown = QString::fromUtf8(manual.readAll());
+    const QString printed = lines.mid(untick, 9).join(u'\n');
+    QVERIFY2(shown.contains(u'\n' + printed + QStringLiteral("\n```")), qPrintable(printed));
 
     // A set of boxes reads as words in a sentence do, where the trace's own
     // lines keep "ticked=rot,lila".

@@ -342,7 +342,7 @@ void XvfbTest::explainPlacesBothOnTheScreen_data()
     }
 }
 
-// With --explain at every zoom a class uses, both windows wholly on the
+// With --explain at every zoom a classroom uses, both windows wholly on the
 // screen, in its pixels, and apart wherever the chain view's stage fits
 // beside the main window.
 void XvfbTest::explainPlacesBothOnTheScreen()

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-// The i-th of a long run of edits a class might make, each one that changes
+// The i-th of a long run of edits pupils might make, each one that changes
 // currentText: every one runs the handlers, most of them a cascade.
 UserEvent lessonEdit(const QString &currentText, int i);
 
