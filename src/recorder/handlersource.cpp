@@ -185,7 +185,8 @@ QString HandlerSource::textOf(std::size_t first, std::size_t last) const
     return text_.mid(begin, tokens_.at(last).end - begin).simplified();
 }
 
-// Each handler's definition, "TVRekord::Name(...) {", and its body.
+// Each handler's definition, "Window::Name(...) {" in whatever window class,
+// and its body.
 void HandlerSource::readBodies()
 {
     const auto is = [this](std::size_t at, QLatin1String word) {
@@ -194,7 +195,7 @@ void HandlerSource::readBodies()
                                       tokens_.at(at).end - tokens_.at(at).begin) == word;
     };
     for (std::size_t at = 0; at + 3 < tokens_.size(); ++at) {
-        if (!is(at, QLatin1String("TVRekord")) || !is(at + 1, QLatin1String("::")) ||
+        if (tokens_.at(at).kind != Token::Kind::Word || !is(at + 1, QLatin1String("::")) ||
             !is(at + 3, QLatin1String("(")))
             continue;
         const auto handler = std::find_if(allHandlers.begin(), allHandlers.end(), [&](Handler h) {

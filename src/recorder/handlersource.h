@@ -52,7 +52,8 @@ public:
     // The line without its end; empty outside the file.
     QString line(int number) const;
 
-    // From the "void TVRekord::Name(" line to the brace that closes the body.
+    // From the line of its definition, "void TVRekord::Name(" (or another
+    // window class's), to the brace that closes the body.
     SourceSpan body(Handler handler) const;
     // The handler whose body holds line.
     std::optional<Handler> handlerAt(int line) const;
