@@ -26,6 +26,7 @@
 #include "recorder/chainrecorder.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,7 @@ class ChartView;
 class CodePane;
 class EventHistory;
 class EventTree;
+class FileWriting;
 class FramesPane;
 class GuessFirst;
 class HistoryList;
@@ -69,8 +71,9 @@ public:
     QString eventText(int index) const;
     // Every event in the script words of varianter-trace, traces as comments.
     QString scriptText() const;
-    // Writes scriptText() with writeFile(): the one message for an error, or an
-    // empty string.
+    // Writes scriptText() with writeFile() on this thread: the one message for
+    // an error, or an empty string. Save events writes it on a thread of its
+    // own, with progress and Cancel.
     QString saveScript(const QString &fileName) const;
     // Open script and Next: a script's steps performed one at a time.
     ScriptStepper &script() const { return *script_; }
@@ -104,6 +107,9 @@ public slots:
     // Present mode on: the view fills its screen in the desktop's full-screen
     // way and shows the stage alone, magnified; off: back where it was.
     void setPresenting(bool on);
+    // Shown again after its close box hid it, as it was (bringBackKey() in the
+    // main window), and brought to the front.
+    void bringBack();
     // The stage's text and what is measured from it this many times as large,
     // in Present mode; one of magnifications().
     void setMagnification(double factor);
@@ -145,6 +151,13 @@ private:
     };
     void useChosenFile(const FileQuestion &question,
                        const std::function<QString(const QString &)> &use);
+    // The selected event's chart, as saveChart() writes it, into *content;
+    // the one message where there is none, or an empty string.
+    QString chartContent(const QString &fileName, ChartSize size, bool markStep,
+                         QByteArray *content) const;
+    // Writes content into fileName on a thread of its own (FileWriting); a
+    // message box with failure and the error where that fails.
+    void writeAside(const QString &fileName, const QByteArray &content, const QString &failure);
 
     void addEvent(const ChainEvent &event);
     // Selects the newest event, which shows it, with the readings it left.
@@ -208,6 +221,7 @@ private:
         ViewState state;
     };
     std::optional<BeforeReset> beforeReset_;
+    FileWriting *fileWriting_ = nullptr; // made on the first Save or Export
     bool presenting_ = false;
     double magnification_ = 1;
     QRect normalGeometry_; // before Present mode
@@ -219,5 +233,12 @@ private:
 
 // The chain view of window as --explain opens it: placed beside window on its
 // screen (over it only where the stage fits nowhere beside it), and shown; it
-// is deleted when window is.
+// is deleted when window is. Closed, it comes back with bringBackKey() in
+// window.
 ChainView *openChainView(TVRekord &window);
+
+// The key of the main window that brings its chain view back: F12.
+inline QKeySequence bringBackKey()
+{
+    return QKeySequence(Qt::Key_F12);
+}
