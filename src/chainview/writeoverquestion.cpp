@@ -1,6 +1,7 @@
 #include "chainview/writeoverquestion.h"
 
 #include "util/filewriter.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "replay/scriptfile.h"
 
-#include "util/filewriter.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "replay/scriptreader.h"
 
 #include "util/fileopening.h"
-#include "util/filewriter.h"
+#include "util/printabletext.h"
 
 #include <QCoreApplication>
 

@@ -616,11 +616,6 @@ QString writeStandardOutput(const std::function<void(QIODevice &)> &write)
 
 } // namespace
 
-QString shownFileName(const QString &fileName)
-{
-    return printableText(fileName, 200);
-}
-
 QString writeFile(const QString &fileName, const std::function<void(QIODevice &)> &write,
                   WriteProgress *progress)
 {

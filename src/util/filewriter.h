@@ -12,9 +12,6 @@
 
 class QIODevice;
 
-// A file name as messages show it: escaped, and cut when very long.
-QString shownFileName(const QString &fileName);
-
 // Writes fileName; "-" is standard output. The file written is the one the
 // name stands for: symbolic links are followed, a relative one from the
 // folder it really lies in (also behind a linked folder), and a loop of links

@@ -157,3 +157,8 @@ QString xmlSafeText(QStringView text)
     }
     return safe;
 }
+
+QString shownFileName(const QString &fileName)
+{
+    return printableText(fileName, 200);
+}

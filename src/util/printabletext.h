@@ -31,6 +31,9 @@ QString quotedEscapedText(QStringView text);
 // are: how the trace lines have always quoted a text from outside.
 QString quotedText(QStringView text);
 
+// A file name as messages show it: escaped, and cut when very long.
+QString shownFileName(const QString &fileName);
+
 // The number of characters in text, where a character outside the basic plane
 // (a surrogate pair) counts once.
 qsizetype characterCount(QStringView text);
