@@ -588,16 +588,24 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>den angehakten Kästchen</translation>
     </message>
     <message>
-        <source>%1 (an old copy of %2: %3 then, %4 now)</source>
-        <translation>%1 (eine alte Kopie von %2: damals %3, jetzt %4)</translation>
-    </message>
-    <message>
         <source>%1 at line %2</source>
         <translation>%1 in Zeile %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>an old copy of the set of ticked boxes</source>
+        <translation>eine alte Kopie der angehakten Kästchen</translation>
+    </message>
+    <message>
+        <source>an old copy of %1</source>
+        <translation>eine alte Kopie von %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3 then, %4 now)</source>
+        <translation>%1 (%2: damals %3, jetzt %4)</translation>
     </message>
 </context>
 <context>
@@ -1305,10 +1313,6 @@ Ereignis).
         <translation>%1 ist %2, genommen aus %3 (damals %4)</translation>
     </message>
     <message>
-        <source>%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but %1 still holds %5.</source>
-        <translation>%1 ist eine alte Kopie von %2, genommen, als dort %3 stand; jetzt steht dort %4, aber %1 enthält noch %5.</translation>
-    </message>
-    <message>
         <source>%1 was %2 when the if tested it</source>
         <translation>%1 war %2, als das if es prüfte</translation>
     </message>
@@ -1359,6 +1363,10 @@ Ereignis).
     <message>
         <source>%1 ends with EdBit %2: the event is over.</source>
         <translation>%1 endet mit EdBit %2: das Ereignis ist vorbei.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, taken when that showed %3; %4 shows %5 now, but %1 still holds %6.</source>
+        <translation>%1 ist %2, genommen, als dort %3 stand; jetzt zeigt %4 %5, aber %1 enthält noch %6.</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1493,11 @@ Ereignis).
     <message>
         <source>focus now on %1</source>
         <translation>Fokus jetzt auf %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no item of a radio group</comment>
+        <translation>keine Farbe</translation>
     </message>
 </context>
 <context>

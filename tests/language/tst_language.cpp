@@ -206,9 +206,11 @@ void LanguageTest::commandLineFollowsTheLocale_data()
                        "                warum: UpdateViewsFromBits setzt CkBoxBlau auf nicht "
                        "angehakt, weil c == '0' wahr ist: c ist '0', t ist \"0001\", i ist 2. t "
                        "ist eine alte Kopie von EdBit, genommen, als dort \"1\" stand; jetzt "
-                       "steht dort \"101\", aber t enthält noch \"0001\".",
+                       "zeigt EdBit \"101\", aber t enthält noch \"0001\".",
                        "                #0 UpdateViewsFromBits in Zeile ",
-                       "                #5 CkBoxGelbClick (für CkBoxBlau) in Zeile "};
+                       "                #5 CkBoxGelbClick (für CkBoxBlau) in Zeile 262: digits = "
+                       "\"0010\" (eine alte Kopie der angehakten Kästchen: damals blau, jetzt "
+                       "rot);"};
     QTest::newRow("varianter-trace bad script, C")
         << trace << c << QStringList{"edit 1", "click Grün"} << 2
         << QStringList{"varianter-trace: argument 2, column 7: unknown radio item 'Grün' "
