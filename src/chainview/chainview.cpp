@@ -744,8 +744,10 @@ QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markS
     chart.heading = events_->heading(index);
     chart.size = size;
     chart.shownIn = chart_->isVisible() ? chart_->size() : QSize();
-    if (markStep)
+    if (markStep) {
         chart.markedStep = chart_->currentStep();
+        chart.caption = steps_->caption();
+    }
     return writeFile(fileName, chartFile(events_->event(index), chart, *format));
 }
 

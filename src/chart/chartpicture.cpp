@@ -292,16 +292,77 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
         margin;
     size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
 
-    // Elided once: the picture is painted again for every step shown.
-    labels_.reserve(layout_.bars.size());
-    for (int i = 0; i < layout_.bars.size(); ++i) {
-        const QString &label = layout_.bars.at(i).label;
-        const double room = labelRoom(i);
-        labels_ << (textLineWidth(label, font_) <= room
-                        ? label
-                        : metrics.elidedText(label, Qt::ElideRight, room));
+    // Placed once: the picture is painted again for every step shown.
+    placeLabels(metrics);
+    for (int i = 0; i < layout_.bars.size(); ++i)
         hatching_ << hatching(barRect(i), handlerPattern(layout_.bars.at(i).handler), line_ / 3);
+}
+
+void ChartPicture::placeLabels(const QFontMetricsF &metrics)
+{
+    const double gap = line_ / 2;
+    const double leftmost = line_ / 4;
+    const double rightmost = size_.width() - line_ / 4;
+    const auto count = layout_.bars.size();
+    labels_.resize(count);
+    labelRects_.resize(count);
+    // One lane above the bars of each depth, whose bars start left to right
+    // in the order the runs started.
+    QList<QList<int>> lanes(std::max(1, layout_.depths));
+    for (int i = 0; i < count; ++i)
+        lanes[std::clamp(layout_.bars.at(i).depth, 0, int(lanes.size()) - 1)] << i;
+    for (const QList<int> &lane : std::as_const(lanes)) {
+        QList<double> x;
+        QList<double> width;
+        QList<double> least; // the leftmost place that still reaches over its bar
+        for (qsizetype k = 0; k < lane.size(); ++k) {
+            const QRectF bar = barRect(lane.at(k));
+            const double w = textLineWidth(layout_.bars.at(lane.at(k)).label, font_);
+            const double overlap = std::min(bar.width(), line_) / 2;
+            const double lo = std::max(leftmost, bar.left() + overlap - w);
+            const double hi = std::max(lo, std::min(bar.right() - overlap, rightmost - w));
+            // At its bar's start, or after the label before it.
+            double at = std::clamp(bar.left(), lo, hi);
+            if (k > 0)
+                at = std::max(at, x.last() + width.last() + gap);
+            if (at > hi) {
+                // Too far right: the labels before it move left, each as far
+                // as it still reaches over its own bar.
+                at = hi;
+                double next = at;
+                for (qsizetype j = k - 1; j >= 0 && x.at(j) + width.at(j) + gap > next; --j) {
+                    x[j] = std::max(least.at(j), next - gap - width.at(j));
+                    next = x.at(j);
+                }
+            }
+            x << at;
+            width << w;
+            least << lo;
+        }
+        // Where a lane is too full even so, a label gives way to the next,
+        // shortened with "…"; and none reaches past the chart's edge.
+        for (qsizetype k = 0; k < lane.size(); ++k) {
+            double room = rightmost - x.at(k);
+            if (k + 1 < lane.size())
+                room = std::min(room, x.at(k + 1) - gap - x.at(k));
+            const int bar = lane.at(k);
+            const QString &label = layout_.bars.at(bar).label;
+            const double w = std::clamp(room, 0.0, width.at(k));
+            labels_[bar] =
+                w < width.at(k) ? metrics.elidedText(label, Qt::ElideRight, w) : label;
+            labelRects_[bar] = QRectF(x.at(k), barRect(bar).top() - line_, w, line_);
+        }
     }
+}
+
+bool ChartPicture::labelShortened(int bar) const
+{
+    return labels_.value(bar) != layout_.bars.at(bar).label;
+}
+
+QRectF ChartPicture::labelRect(int bar) const
+{
+    return labelRects_.value(bar);
 }
 
 double ChartPicture::rowTop(int depth) const
@@ -320,17 +381,6 @@ QRectF ChartPicture::barRect(int bar) const
     const double top = rowTop(b.depth) + line_;
     return QRectF(left_ + b.firstColumn * column_ + 1, top,
                   (b.lastColumn - b.firstColumn + 1) * column_ - 2, row_ - 1.2 * line_);
-}
-
-double ChartPicture::labelRoom(int bar) const
-{
-    const ChartBar &b = layout_.bars.at(bar);
-    double right = size_.width();
-    for (const ChartBar &other : layout_.bars) {
-        if (other.depth == b.depth && other.firstColumn > b.firstColumn)
-            right = std::min(right, left_ + other.firstColumn * column_);
-    }
-    return right - (left_ + b.firstColumn * column_) - line_ / 4;
 }
 
 std::optional<int> ChartPicture::stepAt(const QPointF &point) const
@@ -398,7 +448,7 @@ void ChartPicture::paintBars(QPainter &painter, const QRectF &shown) const
     for (int i = 0; i < layout_.bars.size(); ++i) {
         const ChartBar &bar = layout_.bars.at(i);
         const QRectF rect = barRect(i);
-        const QRectF label(rect.left(), rect.top() - line_, labelRoom(i), line_);
+        const QRectF &label = labelRects_.at(i);
         if (!shown.intersects(rect.united(label)))
             continue;
         paintBarShape(painter, rect, bar.handler, palette_, hatching_.at(i));

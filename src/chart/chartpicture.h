@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 
 // The least contrast of bars, marks and text against the background.
@@ -56,11 +57,19 @@ public:
     std::optional<int> stepAt(const QPointF &point) const;
     QRectF columnRect(int column) const;
     QRectF barRect(int bar) const;
+    // Where a bar's label is drawn, and whether it had to be shortened.
+    QRectF labelRect(int bar) const;
+    bool labelShortened(int bar) const;
+    int barCount() const { return static_cast<int>(layout_.bars.size()); }
+    const QFont &font() const { return font_; }
 
 private:
     double rowTop(int depth) const;
-    // How far right the label of a bar may reach: to the next bar at its depth.
-    double labelRoom(int bar) const;
+    // Each bar's label placed in the lane above its bars: at its bar's start,
+    // or right after the label before it at its depth where that one is
+    // longer than its own bar, as long as it starts above its own bar. Only a
+    // label that cannot start there is shortened with "…".
+    void placeLabels(const QFontMetricsF &metrics);
     void paintHeader(QPainter &painter) const;
     // Each paints what reaches into shown.
     void paintBars(QPainter &painter, const QRectF &shown) const;
@@ -78,6 +87,7 @@ private:
     double marks_ = 0;  // top of the strip of column marks
     double legend_ = 0; // top of the legend
     QSizeF size_;
-    QStringList labels_;           // the bars' labels, elided to their room
+    QStringList labels_;           // the bars' labels, whole but where they cannot be
+    QList<QRectF> labelRects_;     // where each is drawn
     QList<QPainterPath> hatching_; // the bars' patterns, cut to their bars
 };
