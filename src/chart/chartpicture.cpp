@@ -306,6 +306,7 @@ void ChartPicture::placeLabels(const QFontMetricsF &metrics)
     const auto count = layout_.bars.size();
     labels_.resize(count);
     labelRects_.resize(count);
+    nextInLane_.fill(-1, count);
     // One lane above the bars of each depth, whose bars start left to right
     // in the order the runs started.
     QList<QList<int>> lanes(std::max(1, layout_.depths));
@@ -315,6 +316,8 @@ void ChartPicture::placeLabels(const QFontMetricsF &metrics)
         QList<double> x;
         QList<double> width;
         QList<double> least; // the leftmost place that still reaches over its bar
+        for (qsizetype k = 0; k + 1 < lane.size(); ++k)
+            nextInLane_[lane.at(k)] = lane.at(k + 1);
         for (qsizetype k = 0; k < lane.size(); ++k) {
             const QRectF bar = barRect(lane.at(k));
             const double w = textLineWidth(layout_.bars.at(lane.at(k)).label, font_);
@@ -348,11 +351,63 @@ void ChartPicture::placeLabels(const QFontMetricsF &metrics)
             const int bar = lane.at(k);
             const QString &label = layout_.bars.at(bar).label;
             const double w = std::clamp(room, 0.0, width.at(k));
-            labels_[bar] =
-                w < width.at(k) ? metrics.elidedText(label, Qt::ElideRight, w) : label;
+            labels_[bar] = w < width.at(k) ? metrics.elidedText(label, Qt::ElideRight, w) : label;
             labelRects_[bar] = QRectF(x.at(k), barRect(bar).top() - line_, w, line_);
         }
     }
+}
+
+void ChartPicture::paintLabelsFromLeft(QPainter &painter, const QRectF &shown) const
+{
+    const double pad = line_ / 4;
+    const double gap = line_ / 2;
+    const QRectF room = shown.adjusted(pad, 0, -pad, 0);
+    // Where each label is seen: moved in from the left edge where its bar
+    // reaches into the room, moved in from the right edge where it still
+    // reaches over its bar there; none where it would be seen cut.
+    QList<QRectF> seen = labelRects_;
+    QList<bool> shownWhole(labelRects_.size(), false);
+    QList<int> previousInLane(labelRects_.size(), -1);
+    for (int i = 0; i < nextInLane_.size(); ++i) {
+        if (nextInLane_.at(i) >= 0)
+            previousInLane[nextInLane_.at(i)] = i;
+    }
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const QRectF bar = barRect(i);
+        QRectF &at = seen[i];
+        if (at.top() < shown.top() || at.bottom() > shown.bottom())
+            continue; // half a label at the top or the bottom reads as a cut word
+        if (at.left() < room.left() && bar.right() > room.left()) {
+            double x = room.left();
+            if (const int next = nextInLane_.at(i); next >= 0)
+                x = std::min(x, labelRects_.at(next).left() - gap - at.width());
+            at.moveLeft(std::max(x, at.left()));
+        }
+        if (at.right() > room.right() && at.left() >= room.left()) {
+            double x = room.right() - at.width();
+            if (const int before = previousInLane.at(i); before >= 0)
+                x = std::max(x, seen.at(before).right() + gap);
+            if (x + at.width() >= bar.left() + std::min(bar.width(), line_) / 2)
+                at.moveLeft(std::min(x, at.left()));
+        }
+        shownWhole[i] = at.left() >= room.left() - pad && at.right() <= room.right() + pad;
+    }
+    painter.save();
+    painter.setFont(font_);
+    painter.setPen(textColour(palette_));
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const QRectF &own = labelRects_.at(i);
+        if (shownWhole.at(i) && seen.at(i) == own)
+            continue; // painted where it is already
+        // What is seen of it in its own place goes.
+        if (own.intersects(shown))
+            painter.fillRect(own.intersected(shown), palette_.color(QPalette::Window));
+    }
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        if (shownWhole.at(i) && seen.at(i) != labelRects_.at(i))
+            drawTextLine(painter, seen.at(i), Qt::AlignLeft | Qt::AlignBottom, labels_.at(i));
+    }
+    painter.restore();
 }
 
 bool ChartPicture::labelShortened(int bar) const

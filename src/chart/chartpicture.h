@@ -53,6 +53,14 @@ public:
     // given, only what reaches into it: a wide chart scrolls.
     void paint(QPainter &painter, int currentStep, const QRectF &exposed = {}) const;
 
+    // Over what paint() drew, where a chart scrolls and shown is what is seen
+    // of it: the labels of the bars that reach into shown from its left,
+    // whose own place lies left of it, moved in to its left edge as far as
+    // the label after them allows, so that each bar seen is named; a label
+    // that would end past the right edge moved in while it still reaches
+    // over its bar; and no label seen cut at any edge.
+    void paintLabelsFromLeft(QPainter &painter, const QRectF &shown) const;
+
     // The step of the column under point, or none outside the columns.
     std::optional<int> stepAt(const QPointF &point) const;
     QRectF columnRect(int column) const;
@@ -89,5 +97,6 @@ private:
     QSizeF size_;
     QStringList labels_;           // the bars' labels, whole but where they cannot be
     QList<QRectF> labelRects_;     // where each is drawn
+    QList<int> nextInLane_;        // the bar whose label comes next at its depth, or -1
     QList<QPainterPath> hatching_; // the bars' patterns, cut to their bars
 };
