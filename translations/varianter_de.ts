@@ -199,32 +199,19 @@
         <translation>Der Wertdatensatz in Worten, der Baum der Läufe, die Summen (Strg+3)</translation>
     </message>
     <message>
-        <source>Si&amp;ze:</source>
-        <translation>Gr&amp;öße:</translation>
-    </message>
-    <message>
-        <source>Size of the stage</source>
-        <translation>Größe der Bühne</translation>
-    </message>
-    <message>
-        <source>How large the stage is drawn for the class, on top of the zoom</source>
-        <translation>Wie groß die Bühne für die Klasse gezeichnet wird, zusätzlich zum Zoom</translation>
-    </message>
-    <message>
-        <source>%1×</source>
-        <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Present</source>
-        <translation>Vorführen</translation>
-    </message>
-    <message>
-        <source>The stage alone, filling the screen, for the class (F11; F11 again returns)</source>
-        <translation>Die Bühne allein, bildschirmfüllend, für die Klasse (F11; F11 noch einmal kehrt zurück)</translation>
-    </message>
-    <message>
         <source>Events from number %1 on; older ones are dropped</source>
         <translation>Ereignisse ab Nummer %1; ältere werden verworfen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOverview</name>
+    <message>
+        <source>The whole run</source>
+        <translation>Der ganze Ablauf</translation>
+    </message>
+    <message>
+        <source>The whole run: the region shown framed, the step a line; a click goes there</source>
+        <translation>Der ganze Ablauf: der gezeigte Ausschnitt umrahmt, der Schritt ein Strich; ein Klick geht dorthin</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1018,49 @@ Ereignis).
     </message>
 </context>
 <context>
+    <name>PresentMode</name>
+    <message>
+        <source>Present</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>The stage alone, filling the screen, for the class (F11; F11 again returns)</source>
+        <translation>Die Bühne allein, bildschirmfüllend, für die Klasse (F11; F11 noch einmal kehrt zurück)</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Grö&amp;ße:</translation>
+    </message>
+    <message>
+        <source>Size of the stage</source>
+        <translation>Größe der Bühne</translation>
+    </message>
+    <message>
+        <source>How large the stage is drawn for the class: 1× is read from the back of a classroom</source>
+        <translation>Wie groß die Bühne für die Klasse gezeichnet wird: 1× liest man in der letzten Reihe eines Klassenzimmers</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Code and frames (F6)</source>
+        <translation>Code und Aufrufrahmen (F6)</translation>
+    </message>
+    <message>
+        <source>Picture (F6)</source>
+        <translation>Bild (F6)</translation>
+    </message>
+    <message>
+        <source>The code and the frames in place of the chart and the readings, where they find no room below them (F6)</source>
+        <translation>Der Code und die Aufrufrahmen anstelle des Diagramms und der Lesarten, wo unter ihnen kein Platz für sie ist (F6)</translation>
+    </message>
+    <message>
+        <source>The chart and the readings again (F6)</source>
+        <translation>Wieder das Diagramm und die Lesarten (F6)</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1073,6 +1103,10 @@ Ereignis).
     <message>
         <source>; just written: %1</source>
         <translation>; eben geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lesarten</translation>
     </message>
 </context>
 <context>

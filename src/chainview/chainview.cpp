@@ -6,10 +6,13 @@
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/focusring.h"
 #include "chainview/framespane.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
+#include "chainview/presentmode.h"
+#include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/scriptreading.h"
 #include "chainview/stage.h"
@@ -25,6 +28,7 @@
 #include "recorder/stepreason.h"
 #include "recorder/tracelines.h"
 #include "replay/script.h"
+#include "replay/userevent.h"
 #include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
@@ -78,16 +82,6 @@ QScrollArea *scrolling(QWidget *page, QWidget *parent)
     return area;
 }
 
-QFont magnified(const QFont &font, double factor)
-{
-    QFont larger = font;
-    if (font.pointSizeF() > 0)
-        larger.setPointSizeF(font.pointSizeF() * factor);
-    else
-        larger.setPixelSize(int(std::lround(font.pixelSize() * factor)));
-    return larger;
-}
-
 } // namespace
 
 ChainView::ChainView(TVRekord &window, QWidget *parent)
@@ -114,11 +108,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     showLater_.setSingleShot(true);
     connect(&showLater_, &QTimer::timeout, this, &ChainView::showNewest);
 
-    header_ = buildHeader();
     pages_ = new QStackedWidget(this);
     pages_->addWidget(buildStage());
     pages_->addWidget(scrolling(buildEventsPage(), this));
     pages_->addWidget(scrolling(buildDetailsPage(), this));
+    present_ = new PresentMode({*this, *stage_, *stageAndCode_, *chartArea_, *code_, *frames_});
+    header_ = buildHeader();
     auto *layout = new QVBoxLayout(this);
     // Placed at its least size or larger; a guess that needs more room than
     // is left squeezes the chart rather than growing the window off the screen.
@@ -131,6 +126,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     buildKeys();
     connectParts();
     buildTabOrder();
+    new FocusRing(*this); // over everything else
     // Access keys held down, or pressed faster than a button answers, act
     // once a press.
     qApp->installEventFilter(this);
@@ -167,32 +163,13 @@ QWidget *ChainView::buildHeader()
     for (QWidget *button : sections_->findChildren<QToolButton *>())
         button->setFocusPolicy(Qt::NoFocus);
 
-    magnificationLabel_ = new QLabel(tr("Si&ze:"), header);
-    magnificationBox_ = new QComboBox(header);
-    magnificationBox_->setObjectName(QStringLiteral("magnification"));
-    magnificationBox_->setAccessibleName(tr("Size of the stage"));
-    magnificationBox_->setToolTip(
-        tr("How large the stage is drawn for the class, on top of the zoom"));
-    for (const double factor : magnifications())
-        magnificationBox_->addItem(tr("%1×").arg(QLocale().toString(factor)), factor);
-    magnificationLabel_->setBuddy(magnificationBox_);
-    magnificationLabel_->hide(); // in Present mode only
-    magnificationBox_->hide();
-
-    present_ = new QPushButton(tr("Present"), header);
-    present_->setObjectName(QStringLiteral("present"));
-    present_->setCheckable(true);
-    present_->setToolTip(tr("The stage alone, filling the screen, for the class (F11; F11 again "
-                            "returns)"));
-
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(sections_, 0, Qt::AlignBottom);
     row->addStretch(1);
-    row->addWidget(magnificationLabel_);
-    row->addWidget(magnificationBox_);
+    row->addWidget(present_->bar(), 100); // in Present mode, where the tabs are not
     row->addWidget(guess_->toggle());
-    row->addWidget(present_);
+    row->addWidget(present_->toggle());
     return header;
 }
 
@@ -233,11 +210,11 @@ QWidget *ChainView::buildStage()
 
     stage_ = new Stage(chartSide, chart_, steppingSide, steps_, page);
     stage_->setObjectName(QStringLiteral("stage"));
-    auto *below = new StageAndCode(stage_, buildCodeAndFrames(), page);
-    below->setObjectName(QStringLiteral("stageAndCode"));
+    stageAndCode_ = new StageAndCode(stage_, buildCodeAndFrames(), page);
+    stageAndCode_->setObjectName(QStringLiteral("stageAndCode"));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(below);
+    layout->addWidget(stageAndCode_);
     return page;
 }
 
@@ -364,10 +341,9 @@ void ChainView::buildKeys()
     key(QKeySequence::Open, [this] { openScript_->click(); });
     // A key held down runs no whole script.
     key(QKeySequence(Qt::Key_F8), [this] { next_->click(); });
-    key(QKeySequence(Qt::Key_F11), [this] { setPresenting(!presenting_); });
     for (int section = StageSection; section <= DetailsSection; ++section)
         key(QKeySequence(Qt::CTRL | (Qt::Key_1 + section)), [this, section] {
-            if (!presenting_) // the stage alone meanwhile
+            if (!present_->presenting()) // the stage alone meanwhile
                 sections_->setCurrentIndex(section);
         });
     // The chart larger and smaller, and whole again; the wheel with Ctrl too.
@@ -381,11 +357,18 @@ void ChainView::buildKeys()
 void ChainView::connectParts()
 {
     connect(sections_, &QTabBar::currentChanged, this, &ChainView::showSection);
-    connect(present_, &QPushButton::clicked, this, &ChainView::setPresenting);
-    connect(magnificationBox_, &QComboBox::activated, this,
-            [this](int index) { setMagnification(magnificationBox_->itemData(index).toDouble()); });
+    connect(present_, &PresentMode::presentingChanged, this, &ChainView::presentingChanged);
+    // At hand in Present mode, where the page Events is out of sight.
+    present_->borrow({reset_, undoReset_, next_, scriptLine_});
     connect(reset_, &QPushButton::clicked, this, &ChainView::reset);
     connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
+    connect(&steps_->drawing(), &ReadingsDrawing::acted, this, &ChainView::actForDrawing);
+    connect(&steps_->drawing(), &ReadingsDrawing::bitBoxEntered, this, [this] {
+        // As Tab enters it: the text selected, so that the first key replaces it.
+        window_.EdBit()->setFocus(Qt::TabFocusReason);
+        window_.EdBit()->selectAll();
+    });
+    connect(chartArea_, &ChartArea::stepClicked, steps_, &SteppingControls::showStep);
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
     connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
@@ -410,9 +393,9 @@ void ChainView::buildTabOrder()
     // events with their buttons and the script; then the record, the tree and
     // the totals.
     QList<QWidget *> order = guess_->panel()->tabStops();
-    order << chart_;
+    order << chart_ << &steps_->drawing();
     order << steps_->tabStops() << code_ << frames_;
-    order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
+    order << guess_->note() << present_->tabStops() << guess_->toggle() << present_->toggle();
     order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << openScript_ << next_;
     order << record_->tabStops() << tree_ << totals_;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -422,12 +405,6 @@ void ChainView::buildTabOrder()
 int ChainView::eventCount() const
 {
     return events_->size();
-}
-
-const QList<double> &ChainView::magnifications()
-{
-    static const QList<double> factors{1, 1.5, 2, 2.5, 3};
-    return factors;
 }
 
 ChainView *openChainView(TVRekord &window)
@@ -479,53 +456,21 @@ void ChainView::placeBeside(const QRect &frame, const QMargins &margins)
     move(pair.companion.topLeft()); // a window's position is that of its frame
 }
 
-void ChainView::setPresenting(bool on)
+void ChainView::presentingChanged(bool on)
 {
-    present_->setChecked(on);
-    if (on == presenting_)
-        return;
-    presenting_ = on;
-    if (on) {
-        normalGeometry_ = geometry();
+    if (on)
         sections_->setCurrentIndex(StageSection);
-        sections_->hide();
-        magnificationLabel_->show();
-        magnificationBox_->show();
-        // Text as large as zoom 2 gives, where the zoom is smaller.
-        const double zoom = screen() ? screen()->devicePixelRatio() : 1;
-        const QList<double> &factors = magnifications();
-        const auto nearest =
-            std::min_element(factors.begin(), factors.end(), [&](double a, double b) {
-                return std::abs(a * zoom - 2) < std::abs(b * zoom - 2);
-            });
-        setMagnification(std::max(1.0, *nearest));
-        // The whole screen also where no window manager makes it so; set
-        // later, a geometry would end the full-screen state.
-        if (screen())
-            setGeometry(screen()->geometry());
-        showFullScreen();
-        activateWindow();
-        // Filling the main window's screen, it hides the main window: nothing to cover.
-        guess_->setMainWindowInSight(screen() != window_.screen());
-    } else {
-        setMagnification(1);
-        magnificationLabel_->hide();
-        magnificationBox_->hide();
-        sections_->show();
-        showNormal();
-        setGeometry(normalGeometry_);
-        guess_->setMainWindowInSight(true);
-    }
-}
-
-void ChainView::setMagnification(double factor)
-{
-    magnification_ = factor;
-    const int index = magnificationBox_->findData(factor);
-    if (index >= 0)
-        magnificationBox_->setCurrentIndex(index);
-    // The stage's own font: every size drawn from it follows.
-    stage_->setFont(factor == 1 ? QFont() : magnified(font(), factor));
+    sections_->setVisible(!on);
+    steps_->reserveCaptionRoom(on);
+    reserveWhyRoom();
+    // As tall as it needs, no taller: the chart takes the room left.
+    why_->setSizePolicy(QSizePolicy::Preferred,
+                        on ? QSizePolicy::Preferred : QSizePolicy::Expanding);
+    // The main window is out of sight: the drawing acts for it.
+    steps_->drawing().setActing(on);
+    // Filling the main window's screen, the view hides the main window:
+    // nothing to cover.
+    guess_->setMainWindowInSight(!on || screen() != window_.screen());
 }
 
 void ChainView::showSection(int index)
@@ -673,6 +618,16 @@ bool ChainView::performStepInMainWindow(const ScriptStep &step)
         active->activateWindow(); // also where the window system may have followed
     }
     return performed;
+}
+
+void ChainView::actForDrawing(const UserEvent &event)
+{
+    // A key goes to the main window's box as typing there does, the window
+    // left as it is: a switch of windows would select the box's text anew.
+    if (event.type == UserEvent::Type::Key)
+        applyEvent(window_, event);
+    else
+        performStepInMainWindow({.action = ScriptStep::Action::Event, .event = event});
 }
 
 void ChainView::showScript()
@@ -840,6 +795,7 @@ void ChainView::showSelectedEvent()
         chart_->clear();
         // The start, or what Reset brought back: as the main window shows it.
         steps_->clear(captureState(window_));
+        reserveWhyRoom();
         return;
     }
     const ChainEvent event = events_->event(index);
@@ -853,6 +809,7 @@ void ChainView::showSelectedEvent()
     totals_->setText(totalsText(event.totals));
     chart_->setEvent(event);
     steps_->setEvent(event);
+    reserveWhyRoom();
 }
 
 // Everything follows the one cursor of the stepping: the record, the why line,
@@ -865,10 +822,8 @@ void ChainView::markStep(int step)
     chartArea_->showCurrentStep();
     if (!cursor.hasEvent())
         why_->clear();
-    else if (step < 0)
-        why_->setText(tr("Why: no handler has run yet."));
     else
-        why_->setText(tr("Why: %1").arg(stepReason(cursor.event(), step)));
+        why_->setText(whyText(step));
     if (!guess_->pending()) { // nothing said of a chain still hidden
         QAccessibleEvent said(why_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);
@@ -883,6 +838,27 @@ void ChainView::markStep(int step)
     }
     tree_->setCurrentItem(row);
     tree_->scrollToItem(row, QAbstractItemView::PositionAtCenter);
+}
+
+QString ChainView::whyText(int step) const
+{
+    if (step < 0)
+        return tr("Why: no handler has run yet.");
+    return tr("Why: %1").arg(stepReason(steps_->cursor().event(), step));
+}
+
+void ChainView::reserveWhyRoom()
+{
+    QStringList texts;
+    const StepCursor &cursor = steps_->cursor();
+    const bool presenting = present_->presenting() && cursor.hasEvent();
+    if (presenting) {
+        for (int position = 0; position < cursor.count(); ++position)
+            texts << whyText(cursor.momentAt(position).step);
+    }
+    why_->reserveRoomFor(texts);
+    // The frames as high as the tallest innermost run of the event.
+    frames_->reserveRoomFor(presenting ? cursor.event() : ChainEvent());
 }
 
 void ChainView::showGuessed(int number)

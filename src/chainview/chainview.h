@@ -12,7 +12,7 @@
 // stepping's buttons. Everything else folds into two more pages, Events (the
 // list, Reset, Copy, Export, Save, the script) and Details (the record in
 // words, the tree, the totals), behind the tabs above the stage. Present mode
-// (F11) fills the screen with the stage alone, its text magnified.
+// (F11, PresentMode) fills the screen with the stage alone, for the back row.
 #pragma once
 
 #include "chainview/eventhistory.h"
@@ -37,6 +37,7 @@ class EventTree;
 class FramesPane;
 class GuessFirst;
 class HistoryList;
+class PresentMode;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -44,6 +45,7 @@ class QStackedWidget;
 class QTabBar;
 class RecordPanel;
 class ScriptReading;
+class StageAndCode;
 class SteppingControls;
 class TVRekord;
 class WrappedLabel;
@@ -88,10 +90,8 @@ public:
     QString saveChart(const QString &fileName, ChartSize size = ChartSize::Shown,
                       bool markStep = false) const;
 
-    // The stage's magnifications in Present mode, on top of the zoom.
-    static const QList<double> &magnifications();
-    bool presenting() const { return presenting_; }
-    double magnification() const { return magnification_; }
+    // Present mode, with its size and the page the stage shows.
+    PresentMode &presentMode() const { return *present_; }
     // The stage's parts that must fit without scrolling: the chart, the
     // drawing of the readings, the why line and the stepping's buttons.
     Stage *stage() const { return stage_; }
@@ -112,12 +112,6 @@ public slots:
     // Performs the pending script's next step on the main window, as the
     // user would: the event is recorded and shown as any other.
     void performNextStep();
-    // Present mode on: the view fills its screen in the desktop's full-screen
-    // way and shows the stage alone, magnified; off: back where it was.
-    void setPresenting(bool on);
-    // The stage's text and what is measured from it this many times as large,
-    // in Present mode; one of magnifications().
-    void setMagnification(double factor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -170,10 +164,20 @@ private:
     // After a guess: the event guessed, by its number in the history.
     void showGuessed(int number);
     void markStep(int step);
+    // What the why line says at step.
+    QString whyText(int step) const;
+    // In Present mode the why line as tall as the longest the event's steps
+    // say, so that no step changes the stage's arrangement.
+    void reserveWhyRoom();
+    // Entering or leaving Present mode: the stage alone, its drawing acting
+    // for the main window out of sight.
+    void presentingChanged(bool on);
     void showSection(int index);
     // A script's step on the main window, active meanwhile; whether its
     // event was performed (a tick of a ticked box is not).
     bool performStepInMainWindow(const ScriptStep &step);
+    // What the drawing of the readings asks for, as a script's step is done.
+    void actForDrawing(const UserEvent &event);
     // The Next button and the line about the pending script.
     void showScript();
     int selectedEvent() const;
@@ -183,17 +187,16 @@ private:
     EventHistory *events_;
     int resets_ = 0; // an event queued before the last reset is not shown
 
-    // The header: the tabs, Guess first, the magnification and Present.
+    // The header: the tabs, Present mode's bar, Guess first and Present.
     QWidget *header_ = nullptr;
     QTabBar *sections_ = nullptr;
     QStackedWidget *pages_ = nullptr;
-    QLabel *magnificationLabel_ = nullptr;
-    QComboBox *magnificationBox_ = nullptr;
-    QPushButton *present_ = nullptr;
     GuessFirst *guess_;
+    PresentMode *present_ = nullptr;
 
     // The stage.
     Stage *stage_ = nullptr;
+    StageAndCode *stageAndCode_ = nullptr; // the stage above the code and the frames
     ChartArea *chartArea_ = nullptr;
     ChartView *chart_ = nullptr;
     SteppingControls *steps_ = nullptr;
@@ -231,9 +234,6 @@ private:
     std::optional<ScriptFile> script_;       // the pending script
     qsizetype nextStep_ = 0;                 // its step that Next performs
     QString lastStepNote_;                   // why the step before did nothing
-    bool presenting_ = false;
-    double magnification_ = 1;
-    QRect normalGeometry_; // before Present mode
     // In a burst of events the newest is shown at most this often; see addEvent().
     QTimer showLater_;
     QElapsedTimer sinceShown_;

@@ -4,8 +4,7 @@
 // handler at the statement it stands at. Each line carries its number in the
 // file; the hooks that only feed the recorder are left out, and the pane's
 // first line says how many. Monospace, marked in the palette's selection
-// colours, framed in the text colour while it has the focus; a screen reader
-// hears the marked line whenever the step changes.
+// colours; a screen reader hears the marked line whenever the step changes.
 #pragma once
 
 #include "recorder/frames.h"
@@ -35,6 +34,13 @@ public:
     SourceSpan marked() const { return marked_; }
     // "Line 212: setByHandler(*box, false);", as a screen reader is told.
     QString markedText() const;
+    // Where the marked statement's first line and the lines before and after
+    // it are drawn in the viewport now; none without a marked statement.
+    QList<QRect> markedWithNeighbours() const;
+
+    // Long lines broken at the pane's width, so that no statement is cut
+    // (Present mode); or each line whole, the pane scrolling sideways.
+    void wrapLines(bool on);
 
     // Room for a few lines around the marked one, even where the window scrolls.
     QSize minimumSizeHint() const override;
@@ -43,9 +49,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The marked statement in the middle of the pane, without the caret.
+    void centreMarked();
     void showHandler(Handler handler);
     void mark(const SourceSpan &span);
     void placeCaret();

@@ -26,7 +26,12 @@ public:
     bool hasEvent() const { return !moments_.isEmpty(); }
     int count() const { return static_cast<int>(moments_.size()); }
     int position() const { return position_; }
-    const Moment &moment() const { return moments_.isEmpty() ? start_ : moments_.at(position_); }
+    const Moment &moment() const { return momentAt(position_); }
+    // The moment at a position of the event's, as moment() there.
+    const Moment &momentAt(int position) const
+    {
+        return moments_.isEmpty() ? start_ : moments_.at(position);
+    }
     // The index into ChainEvent::steps shown: the step of the moment's
     // column; -1 before the event.
     int step() const { return moment().step; }

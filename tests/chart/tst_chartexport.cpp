@@ -320,8 +320,8 @@ void ChartExportTest::hatchingStaysInsideItsBar()
 
     const ChainEvent chain = recorded(event, before);
     QString error;
-    const QList<SvgElement> svg =
-        svgElements(chartFile(chain, {headingOf(chain), size, {}, {}, {}}, ChartFormat::Svg), &error);
+    const QList<SvgElement> svg = svgElements(
+        chartFile(chain, {headingOf(chain), size, {}, {}, {}}, ChartFormat::Svg), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     int hatched = 0;
     QRectF bar; // the rectangle drawn last, until something else is; null for none
