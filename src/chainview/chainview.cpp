@@ -743,6 +743,8 @@ void ChainView::addEvent(const ChainEvent &event)
     if (events_->dropped() != dropped)
         showDropped();
     guess_->eventAdded(event, events_->words(eventCount() - 1), events_->dropped() + eventCount());
+    if (guess_->pending() && present_->presenting())
+        present_->showPicture(true); // where the guess is asked
     // Showing an event costs several times what the event costs the main
     // window. One event alone is shown at once; in a burst (a key held down,
     // a fast typist) every event is kept at once, and the newest is shown

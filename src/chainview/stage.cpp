@@ -31,6 +31,7 @@ Stage::Stage(QWidget *chart, ChartView *view, QWidget *stepping, SteppingControl
     layout_->addLayout(row_, 1);
     layout_->addWidget(stepping_);
     connect(view_, &ChartView::pictureChanged, this, &Stage::fitChartSide);
+    steps_->installEventFilter(this);
     connect(view_, &ChartView::zoomed, this, &Stage::fitChartSide);
 }
 
@@ -89,6 +90,7 @@ void Stage::present(bool on)
                              on ? QSizePolicy::Maximum : QSizePolicy::Preferred);
     if (on) {
         row_->addWidget(steps_->lendDrawing(), 0, Qt::AlignTop);
+        showDrawing();
         steps_->arrange(false);
         layout_->setDirection(QBoxLayout::TopToBottom);
         fitChartSide();
@@ -103,11 +105,28 @@ void Stage::present(bool on)
     updateGeometry();
 }
 
+void Stage::showDrawing()
+{
+    // Lent, it goes with the picture, and with the stepping it belongs to
+    // (hidden while a guess is pending).
+    if (steps_->drawingLent())
+        steps_->drawing().setVisible(pictureShown_ && !steps_->isHidden());
+    else
+        steps_->drawing().show();
+}
+
+bool Stage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == steps_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        showDrawing();
+    return QWidget::eventFilter(watched, event);
+}
+
 void Stage::showPicture(bool shown)
 {
     pictureShown_ = shown;
     chart_->setVisible(shown);
-    steps_->drawing().setVisible(shown || !steps_->drawingLent());
+    showDrawing();
     // Without the picture no row is left to take the room: the stepping does.
     layout_->setStretchFactor(row_, shown ? 1 : 0);
     if (presenting_)

@@ -73,9 +73,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rearrange();
+    void showDrawing();
     // Presenting: as few parts gone as the height allows.
     void leaveFor(int height);
     void setGone(int gone);

@@ -344,6 +344,7 @@ bool ChainViewTest::chainShown() const
                                  part<QWidget>("bitTextPath"),
                                  part<QWidget>("totals"),
                                  view_->findChild<SteppingControls *>(),
+                                 &view_->findChild<SteppingControls *>()->drawing(),
                                  view_->findChild<RecordPanel *>()};
     // On whichever page they sit: each page is shown in turn.
     auto *sections = part<QTabBar>("sections");
@@ -1444,6 +1445,16 @@ void ChainViewTest::presentFillsTheScreenWithTheStage()
     QVERIFY(!part<QWidget>("chart")->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QTRY_VERIFY(part<QWidget>("chart")->isVisible());
+
+    // A guess asked from the code page: the picture's page asks it, and the
+    // drawing of the readings stays hidden with the rest of the chain.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    click(part<QCheckBox>("guessFirst"));
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+    QTRY_VERIFY(present.pictureShown() && part<QWidget>("guess")->isVisible());
+    QVERIFY(!view_->findChild<SteppingControls *>()->drawing().isVisible());
+    click(part<QCheckBox>("guessFirst"));
+    QTRY_VERIFY(view_->findChild<SteppingControls *>()->drawing().isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
     QVERIFY(!present.presenting());
