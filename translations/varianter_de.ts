@@ -374,6 +374,13 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
     </message>
 </context>
 <context>
+    <name>DelayedProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettings</name>
     <message>
         <source>%1 is refused: a scale factor is a number from %2 to %3</source>
@@ -544,6 +551,10 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <source>no FIFO can be opened here</source>
         <translation>hier lässt sich kein FIFO öffnen</translation>
     </message>
+    <message>
+        <source>its reader took nothing for %1 seconds</source>
+        <translation>sein Leser hat %1 Sekunden lang nichts abgenommen</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -560,12 +571,27 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>sie ist geschlossen</translation>
     </message>
     <message>
-        <source>cannot write %1 where it lies (it has other names or another owner): %2; it may be incomplete</source>
-        <translation>%1 kann nicht an ihrer Stelle geschrieben werden (sie hat weitere Namen oder einen anderen Eigentümer): %2; sie ist womöglich unvollständig</translation>
-    </message>
-    <message>
         <source>it is write-protected (%1)</source>
         <translation>sie ist schreibgeschützt (%1)</translation>
+    </message>
+    <message>
+        <source>no copy of its old content can be kept while it is written where it lies: %1</source>
+        <translation>von ihrem alten Inhalt kann keine Kopie bleiben, während sie an ihrer Stelle geschrieben wird: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 where it lies: %2; it may be incomplete, and its old content is kept in %3</source>
+        <translation>%1 kann nicht an ihrer Stelle geschrieben werden: %2; sie ist womöglich unvollständig, ihr alter Inhalt liegt in %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>%1 is still being written</source>
+        <translation>%1 wird noch geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing %1 …</source>
+        <translation>%1 wird geschrieben …</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1294,18 @@ Ereignis).
         <source>%1: reading cancelled</source>
         <translation>%1: Lesen abgebrochen</translation>
     </message>
+    <message>
+        <source>%1: not enough memory to read this script</source>
+        <translation>%1: zu wenig Speicher, um dieses Skript zu lesen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>ScriptReader</name>
@@ -1279,16 +1317,20 @@ Ereignis).
         <source>line </source>
         <translation>Zeile </translation>
     </message>
+    <message>
+        <source>%1: the script stops before its last line &quot;%2&quot;: the file is cut, written only in part</source>
+        <translation>%1: das Skript endet vor seiner letzten Zeile &quot;%2&quot;: die Datei ist abgeschnitten, nur zum Teil geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: a line after the script&apos;s last line &quot;%2&quot; (line %3): the file holds more than one script</source>
+        <translation>%1: eine Zeile nach der letzten Zeile des Skripts &quot;%2&quot; (Zeile %3): die Datei enthält mehr als ein Skript</translation>
+    </message>
 </context>
 <context>
     <name>ScriptReading</name>
     <message>
         <source>Reading the script %1 …</source>
         <translation>Das Skript %1 wird gelesen …</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

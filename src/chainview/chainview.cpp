@@ -6,6 +6,7 @@
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/filewriting.h"
 #include "chainview/focusring.h"
 #include "chainview/framespane.h"
 #include "chainview/guessfirst.h"
@@ -407,10 +408,21 @@ int ChainView::eventCount() const
     return events_->size();
 }
 
+void ChainView::bringBack()
+{
+    show(); // in Present mode full-screen again
+    raise();
+    activateWindow();
+}
+
 ChainView *openChainView(TVRekord &window)
 {
     auto *view = new ChainView(window);
     QObject::connect(&window, &QObject::destroyed, [view = QPointer(view)] { delete view; });
+    // Its close box only hides it: a key of the main window brings it back.
+    auto *back = new QShortcut(bringBackKey(), &window);
+    back->setAutoRepeat(false);
+    QObject::connect(back, &QShortcut::activated, view, &ChainView::bringBack);
 
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
@@ -516,7 +528,7 @@ QString ChainView::scriptText() const
     QString text = scriptHeading(events_->dropped(), eventCount());
     for (int i = 0; i < eventCount(); ++i)
         text += scriptEvent(events_->dropped() + i + 1, events_->event(i));
-    return text;
+    return text + scriptEnding();
 }
 
 QString ChainView::saveScript(const QString &fileName) const
@@ -687,7 +699,8 @@ void ChainView::undoReset()
     history_->setCurrentIndex(events_->index(eventCount() - 1));
 }
 
-QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markStep) const
+QString ChainView::chartContent(const QString &fileName, ChartSize size, bool markStep,
+                                QByteArray *content) const
 {
     const int index = selectedEvent();
     if (index < 0)
@@ -703,7 +716,16 @@ QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markS
         chart.markedStep = chart_->currentStep();
         chart.caption = steps_->caption();
     }
-    return writeFile(fileName, chartFile(events_->event(index), chart, *format));
+    *content = chartFile(events_->event(index), chart, *format);
+    return {};
+}
+
+QString ChainView::saveChart(const QString &fileName, ChartSize size, bool markStep) const
+{
+    QByteArray content;
+    if (QString error = chartContent(fileName, size, markStep, &content); !error.isEmpty())
+        return error;
+    return writeFile(fileName, content);
 }
 
 void ChainView::exportChart()
@@ -713,9 +735,26 @@ void ChainView::exportChart()
     ExportChartDialog dialog(chart_->size(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const QString error = saveChart(dialog.fileName(), dialog.chartSize(), dialog.markStep());
-        !error.isEmpty() && !endRequested())
-        QMessageBox::warning(this, windowTitle(), tr("The chart is not exported: %1").arg(error));
+    const QString failure = tr("The chart is not exported: %1");
+    QByteArray content;
+    if (const QString error =
+            chartContent(dialog.fileName(), dialog.chartSize(), dialog.markStep(), &content);
+        !error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), failure.arg(error));
+    else
+        writeAside(dialog.fileName(), content, failure);
+}
+
+void ChainView::writeAside(const QString &fileName, const QByteArray &content,
+                           const QString &failure)
+{
+    if (!fileWriting_)
+        fileWriting_ = new FileWriting(*this);
+    fileWriting_->start(fileName, content, [this, failure](const QString &error) {
+        // A wait for a FIFO that a termination signal ended: the program ends.
+        if (!error.isEmpty() && !endRequested())
+            QMessageBox::warning(this, windowTitle(), failure.arg(error));
+    });
 }
 
 void ChainView::copySelectedEvent()
@@ -730,7 +769,11 @@ void ChainView::saveEvents()
                    .suggestion = QStringLiteral("events.txt"),
                    .filters = tr("Scripts for varianter-trace (*.txt);;All files (*)"),
                    .failure = tr("The events are not saved: %1")},
-                  [this](const QString &fileName) { return saveScript(fileName); });
+                  [this](const QString &fileName) {
+                      writeAside(fileName, scriptText().toUtf8(),
+                                 tr("The events are not saved: %1"));
+                      return QString(); // its own box, once it is written
+                  });
 }
 
 void ChainView::addEvent(const ChainEvent &event)

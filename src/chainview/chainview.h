@@ -24,6 +24,7 @@
 #include "replay/scriptfile.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,7 @@ class ChartView;
 class CodePane;
 class EventHistory;
 class EventTree;
+class FileWriting;
 class FramesPane;
 class GuessFirst;
 class HistoryList;
@@ -67,8 +69,9 @@ public:
     QString eventText(int index) const;
     // Every event in the script words of varianter-trace, traces as comments.
     QString scriptText() const;
-    // Writes scriptText() with writeFile(): the one message for an error, or an
-    // empty string.
+    // Writes scriptText() with writeFile() on this thread: the one message for
+    // an error, or an empty string. Save events writes it on a thread of its
+    // own, with progress and Cancel.
     QString saveScript(const QString &fileName) const;
     // Reads fileName whole with readScriptFile(), on a thread of its own: the
     // window stays responsive, and a read that takes a moment shows its
@@ -112,6 +115,9 @@ public slots:
     // Performs the pending script's next step on the main window, as the
     // user would: the event is recorded and shown as any other.
     void performNextStep();
+    // Shown again after its close box hid it, as it was (bringBackKey() in the
+    // main window), and brought to the front.
+    void bringBack();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -151,6 +157,13 @@ private:
     };
     void useChosenFile(const FileQuestion &question,
                        const std::function<QString(const QString &)> &use);
+    // The selected event's chart, as saveChart() writes it, into *content;
+    // the one message where there is none, or an empty string.
+    QString chartContent(const QString &fileName, ChartSize size, bool markStep,
+                         QByteArray *content) const;
+    // Writes content into fileName on a thread of its own (FileWriting); a
+    // message box with failure and the error where that fails.
+    void writeAside(const QString &fileName, const QByteArray &content, const QString &failure);
 
     void addEvent(const ChainEvent &event);
     // Selects the newest event, which shows it, with the readings it left.
@@ -231,6 +244,7 @@ private:
     };
     std::optional<BeforeReset> beforeReset_;
     ScriptReading *scriptReading_ = nullptr; // made on the first Open script
+    FileWriting *fileWriting_ = nullptr;     // made on the first Save or Export
     std::optional<ScriptFile> script_;       // the pending script
     qsizetype nextStep_ = 0;                 // its step that Next performs
     QString lastStepNote_;                   // why the step before did nothing
@@ -242,5 +256,12 @@ private:
 
 // The chain view of window as --explain opens it: placed beside window on its
 // screen (over it only where the stage fits nowhere beside it), and shown; it
-// is deleted when window is.
+// is deleted when window is. Closed, it comes back with bringBackKey() in
+// window.
 ChainView *openChainView(TVRekord &window);
+
+// The key of the main window that brings its chain view back: F12.
+inline QKeySequence bringBackKey()
+{
+    return QKeySequence(Qt::Key_F12);
+}

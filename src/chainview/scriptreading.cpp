@@ -1,16 +1,14 @@
 #include "chainview/scriptreading.h"
 
+#include "chainview/delayedprogress.h"
 #include "util/printabletext.h"
 
 #include <QFileInfo>
 #include <QThread>
-#include <algorithm>
 
 namespace
 {
 
-// A read shorter than this shows no dialog, so a lesson opens as at once.
-constexpr int quietMilliseconds = 300;
 // The most characters of the file's name that the dialog shows.
 constexpr qsizetype nameInLabel = 40;
 
@@ -21,10 +19,11 @@ struct ScriptReading::Shared {
     ScriptFile script;
 };
 
-ScriptReading::ScriptReading(QWidget &window) : QObject(&window), window_(window)
+ScriptReading::ScriptReading(QWidget &window)
+    : QObject(&window),
+      progress_(new DelayedProgress(window, QStringLiteral("scriptProgress"), this))
 {
-    poll_.setInterval(100);
-    connect(&poll_, &QTimer::timeout, this, &ScriptReading::showProgress);
+    connect(progress_, &DelayedProgress::canceled, this, &ScriptReading::cancel);
 }
 
 ScriptReading::~ScriptReading()
@@ -45,16 +44,19 @@ void ScriptReading::start(const QString &fileName, std::function<void(ScriptFile
     connect(thread, &QThread::finished, this, [this, shared, done = std::move(done)] {
         if (shared != current_) // cancelled, or another read started since
             return;
-        closeProgress();
+        progress_->stop();
         done(std::move(shared->script));
         if (shared == current_)
             current_.reset();
     });
-    sinceStart_.start();
-    poll_.start();
     // The name alone, and cut: the dialog stays narrow at any zoom.
-    dialogLabel_ = tr("Reading the script %1 …")
-                       .arg(printableText(QFileInfo(fileName).fileName(), nameInLabel));
+    progress_->start(
+        tr("Reading the script %1 …")
+            .arg(printableText(QFileInfo(fileName).fileName(), nameInLabel)),
+        [shared] {
+            // A FIFO or a pipe tells no size: the bar then only shows that it works.
+            return DelayedProgress::State{shared->progress.read, shared->progress.size};
+        });
     thread->start();
 }
 
@@ -63,42 +65,5 @@ void ScriptReading::cancel()
     if (current_)
         current_->progress.cancelled = true;
     current_.reset();
-    closeProgress();
-}
-
-void ScriptReading::showProgress()
-{
-    if (!current_ || sinceStart_.elapsed() < quietMilliseconds)
-        return;
-    if (!dialog_) {
-        dialog_ = new QProgressDialog(&window_);
-        dialog_->setObjectName(QStringLiteral("scriptProgress"));
-        dialog_->setWindowModality(Qt::WindowModal);
-        dialog_->setWindowTitle(window_.windowTitle());
-        dialog_->setLabelText(dialogLabel_);
-        dialog_->setCancelButtonText(tr("Cancel"));
-        dialog_->setAutoReset(false);
-        dialog_->setAutoClose(false);
-        dialog_->setMinimumDuration(0);
-        connect(dialog_, &QProgressDialog::canceled, this, &ScriptReading::cancel);
-    }
-    // A FIFO or a pipe tells no size: the bar then only shows that it works.
-    const qint64 size = current_->progress.size;
-    if (size > 0) {
-        dialog_->setRange(0, 1000);
-        dialog_->setValue(int(std::min<qint64>(current_->progress.read * 1000 / size, 1000)));
-    } else {
-        dialog_->setRange(0, 0);
-    }
-    dialog_->show();
-}
-
-void ScriptReading::closeProgress()
-{
-    poll_.stop();
-    if (dialog_) {
-        dialog_->hide();
-        dialog_->deleteLater();
-        dialog_.clear(); // the next read makes its own
-    }
+    progress_->stop();
 }

@@ -6,14 +6,11 @@
 
 #include "replay/scriptfile.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
+class DelayedProgress;
 class QWidget;
 
 class ScriptReading : public QObject
@@ -36,13 +33,7 @@ public:
 
 private:
     struct Shared; // what the reading thread and this share
-    void showProgress();
-    void closeProgress();
 
-    QWidget &window_;
     std::shared_ptr<Shared> current_;
-    QTimer poll_;
-    QElapsedTimer sinceStart_;
-    QString dialogLabel_;
-    QPointer<QProgressDialog> dialog_; // the window may have deleted it first
+    DelayedProgress *progress_;
 };

@@ -325,7 +325,7 @@ struct SavedFileWords {
 QString scriptHeading(int dropped, int count)
 {
     QString text =
-        QStringLiteral("# ") +
+        QLatin1String(scriptMarkLine) + QStringLiteral("\n# ") +
         SavedFileWords::tr("Events saved from the chain view of varianter Record, since the "
                            "start or the last reset: they start from the start state, as "
                            "after Reset.") +
@@ -357,6 +357,11 @@ QString scriptEvent(int number, const ChainEvent &event)
     for (const TraceLine &line : traceLines(event))
         text += QStringLiteral("#") + line.indentation() + line.text() + u'\n';
     return text;
+}
+
+QString scriptEnding()
+{
+    return QStringLiteral("\n") + QLatin1String(scriptEndLine) + u'\n';
 }
 
 QString ScriptStep::toString() const

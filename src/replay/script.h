@@ -67,14 +67,24 @@ QString clickWords(const QString &item);
 // tick changes one box. Empty when no handler ran.
 QString eventWords(const ChainEvent &event);
 
-// Events as a script that varianter-trace --file replays: the comment lines
-// above the events, then one line of script words an event with its trace
-// below it as comment lines.
+// A saved script's first and last lines, the same in every language. A script
+// whose first line is scriptMarkLine is whole only when it ends with
+// scriptEndLine: the reader refuses one that stops before it (a file cut while
+// it was written) or goes on after it. Other scripts need no end line.
+inline constexpr char scriptMarkLine[] =
+    "# varianter Record script: it ends with the line \"# end of script\"";
+inline constexpr char scriptEndLine[] = "# end of script";
+
+// Events as a script that varianter-trace --file replays: scriptMarkLine and
+// the comment lines above the events, then one line of script words an event
+// with its trace below it as comment lines, and last scriptEnding().
 // dropped: how many events before the first of count were no longer kept,
 // so the script says it holds only these.
 QString scriptHeading(int dropped, int count);
 // One event, numbered since the start or the last reset.
 QString scriptEvent(int number, const ChainEvent &event);
+// The end of a saved script: scriptEndLine after an empty line.
+QString scriptEnding();
 
 // Performs step on window as varianter-trace runs it: its event through
 // applyEvent(), a tick only on a box that is not ticked, an untick only on one

@@ -1,6 +1,10 @@
 #include "replay/scriptfile.h"
 
+#include "util/filewriter.h"
+
 #include <QCoreApplication>
+#include <exception>
+#include <new>
 
 namespace
 {
@@ -23,12 +27,10 @@ QString tooLarge(const QString &name)
         .arg(name, QString::number(maxScriptBytes));
 }
 
-} // namespace
-
-ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
+// readScriptFile() into result, which may throw.
+ScriptFile readInto(ScriptFile &result, const QString &fileName, ScriptFileProgress *progress)
 {
     ScriptReader reader(fileName);
-    ScriptFile result;
     result.name = reader.name();
     if (!reader.openError().isEmpty())
         return refused(result, reader.openError());
@@ -66,4 +68,29 @@ ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
                                .arg(item.place, QString::number(maxScriptSteps)));
         result.steps << item.line;
     }
+}
+
+} // namespace
+
+ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress)
+{
+    ScriptFile result;
+    result.name = shownFileName(fileName);
+    // Memory that runs out is the script's refusal, not the program's end:
+    // the steps read so far are let go before the message is made.
+    QString failure;
+    try {
+        return readInto(result, fileName, progress);
+    } catch (const std::bad_alloc &) {
+        result.steps = {};
+        failure = ScriptFileWords::tr("%1: not enough memory to read this script").arg(result.name);
+    } catch (const std::exception &exception) {
+        result.steps = {};
+        failure = ScriptFileWords::tr("%1: cannot be read: %2")
+                      .arg(result.name, QString::fromLocal8Bit(exception.what()));
+    } catch (...) {
+        result.steps = {};
+        failure = ScriptFileWords::tr("%1: cannot be read").arg(result.name);
+    }
+    return refused(result, failure);
 }

@@ -37,7 +37,8 @@ struct ScriptFileProgress {
 
 // Reads fileName to its end with ScriptReader. On the first line that does not
 // parse, is too long or cannot be read, on more than maxScriptSteps steps or
-// maxScriptBytes bytes, and for a file without any step, error says where
-// and why, and steps is empty. progress, if given, follows the read and can
-// cancel it (error then says so).
+// maxScriptBytes bytes, for a file without any step, and where the memory
+// runs out on the way (or anything else throws), error says where and why, and
+// steps is empty; nothing is thrown. progress, if given, follows the read and
+// can cancel it (error then says so).
 ScriptFile readScriptFile(const QString &fileName, ScriptFileProgress *progress = nullptr);

@@ -61,8 +61,14 @@ ScriptReader::Item ScriptReader::nextLine()
     QString text;
     switch (lines_.read(&text)) {
     case LineReader::Result::End:
-        item.kind = Item::Kind::End;
-        return item;
+        if (!marked_ || endLine_ != 0) {
+            item.kind = Item::Kind::End;
+            return item;
+        }
+        error_ = ScriptReaderWords::tr("%1: the script stops before its last line \"%2\": the "
+                                       "file is cut, written only in part")
+                     .arg(prefix_ + QString::number(number_ - 1), QLatin1String(scriptEndLine));
+        break;
     case LineReader::Result::TooLong:
         error_ = LineReader::tooLongMessage(item.place);
         break;
@@ -70,7 +76,17 @@ ScriptReader::Item ScriptReader::nextLine()
         error_ = lines_.failureMessage();
         break;
     case LineReader::Result::Line:
-        if (const ParsedLine parsed = parseScriptLine(text); !parsed.error.isEmpty()) {
+        if (number_ == 1 && text.trimmed() == QLatin1String(scriptMarkLine))
+            marked_ = true;
+        if (marked_ && endLine_ != 0 && !text.trimmed().isEmpty()) {
+            error_ = ScriptReaderWords::tr("%1: a line after the script's last line \"%2\" "
+                                           "(line %3): the file holds more than one script")
+                         .arg(item.place, QLatin1String(scriptEndLine), QString::number(endLine_));
+        } else if (marked_ && text.trimmed() == QLatin1String(scriptEndLine)) {
+            endLine_ = number_;
+            item.kind = Item::Kind::None;
+            return item;
+        } else if (const ParsedLine parsed = parseScriptLine(text); !parsed.error.isEmpty()) {
             error_ = QStringLiteral("%1:%2: %3")
                          .arg(item.place, QString::number(parsed.column), parsed.error);
         } else if (parsed.step) {

@@ -59,7 +59,8 @@ public:
     qint64 bytesRead() const { return lines_.bytesRead(); }
 
     // The next step, the end, or the first error; blank and comment lines are
-    // passed over.
+    // passed over. A script that begins with scriptMarkLine ends with an error
+    // where it stops before scriptEndLine, or goes on after it.
     Item next();
     // The same, one line at a time: None for a blank or comment line.
     Item nextLine();
@@ -71,5 +72,7 @@ private:
     QString openError_;
     QString error_; // the first error, after which nothing more is read
     LineReader lines_;
-    qint64 number_ = 0; // of the last line read
+    qint64 number_ = 0;   // of the last line read
+    bool marked_ = false; // its first line is scriptMarkLine
+    qint64 endLine_ = 0;  // the number of its scriptEndLine, once read
 };

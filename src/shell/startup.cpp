@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 
 int startProgram(int argc, char *argv[], const Program &program)
 {
@@ -27,8 +28,14 @@ int startProgram(int argc, char *argv[], const Program &program)
         useTranslations();
         options = readCommandLine(plain);
         if (!options.scriptFile.isEmpty() && program.readScript) {
-            if (const QString problem = program.readScript(options.scriptFile);
-                !problem.isEmpty()) {
+            QString problem;
+            // A FIFO's writer or a terminal may keep the read waiting: a
+            // termination signal ends it, and the program, whenever it comes.
+            if (!runUnlessAskedToEnd([&] { problem = program.readScript(options.scriptFile); })) {
+                std::fflush(nullptr);
+                std::_Exit(0); // the read goes on with what it shares: nothing may wait for it
+            }
+            if (!problem.isEmpty()) {
                 // A signal ended the wait for a FIFO's writer: an end in order.
                 if (endRequested())
                     return 0;

@@ -25,7 +25,8 @@ struct Program {
 // order); with a plain application object in the user's language the command
 // line is read (--help works without a display) and the script of --file
 // (a bad one ends the program with one line on standard error and exit code
-// 2), the zoom applied and the display settings checked before Qt reads them;
-// then the application object, the main window, with --explain the chain
-// view, and the event loop.
+// 2; read on a thread, so that a termination signal ends the program with 0
+// however long the read waits), the zoom applied and the display settings checked before Qt reads
+// them; then the application object, the main window, with --explain the chain view, and the event
+// loop.
 int startProgram(int argc, char *argv[], const Program &program);

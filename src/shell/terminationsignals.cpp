@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -68,6 +71,45 @@ void catchTerminationSignals()
     Q_UNUSED(caught);
 }
 
+bool runUnlessAskedToEnd(const std::function<void()> &work)
+{
+    int done[2] = {-1, -1};
+    if (requestPipe[0] < 0 || ::pipe2(done, O_CLOEXEC) != 0) {
+        work();
+        return true;
+    }
+    // The thread keeps its own copy of work, and its end of the pipe, for
+    // as long as it runs, also after a request has left it behind.
+    std::thread thread;
+    try {
+        thread = std::thread([work, doneWriter = done[1]] {
+            work();
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t written = ::write(doneWriter, &byte, 1);
+        });
+    } catch (const std::system_error &) {
+        ::close(done[0]);
+        ::close(done[1]);
+        work();
+        return true;
+    }
+    for (;;) {
+        pollfd wanted[2] = {{done[0], POLLIN, 0}, {requestPipe[0], POLLIN, 0}};
+        if (::poll(wanted, 2, -1) < 0 && errno != EINTR)
+            break; // cannot happen with two good descriptors; wait for work
+        if (wanted[0].revents != 0)
+            break;
+        if (wanted[1].revents != 0) {
+            thread.detach();
+            return false;
+        }
+    }
+    thread.join();
+    ::close(done[0]);
+    ::close(done[1]);
+    return true;
+}
+
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
     catchTerminationSignals();
@@ -104,6 +146,11 @@ bool TerminationSignals::takeRequests()
 
 // Elsewhere the platform ends the session through its own messages.
 void catchTerminationSignals() {}
+bool runUnlessAskedToEnd(const std::function<void()> &work)
+{
+    work();
+    return true;
+}
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {}
 TerminationSignals::~TerminationSignals() = default;
 bool TerminationSignals::takeRequests()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QSocketNotifier;
 
@@ -14,6 +15,15 @@ class QSocketNotifier;
 // again does nothing. From then on a wait for a FIFO's other end (see
 // util/fileopening.h) is limited, and a request ends it at once.
 void catchTerminationSignals();
+
+// Runs work on a thread of its own and waits until it is done or the program
+// is asked to end, whichever comes first: a read that a FIFO's writer or a
+// terminal keeps waiting gives way to SIGTERM, SIGHUP, SIGINT (Ctrl-C). True
+// once work is done. False for a request to end: work may still be running,
+// so the caller ends the process at once (std::_Exit) and touches nothing it
+// shares with work. Where the signals are not caught, or no thread can be
+// started, work runs on the calling thread.
+bool runUnlessAskedToEnd(const std::function<void()> &work);
 
 class TerminationSignals : public QObject
 {

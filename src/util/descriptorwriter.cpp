@@ -24,7 +24,8 @@ qint64 writeSome(int fd, const char *data, qint64 size)
 
 } // namespace
 
-DescriptorWriter::DescriptorWriter(int fd, qint64 limit) : fd_(fd), limit_(limit)
+DescriptorWriter::DescriptorWriter(int fd, qint64 limit, WriteProgress *progress)
+    : fd_(fd), limit_(limit), progress_(progress)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -47,11 +48,13 @@ qint64 DescriptorWriter::writeData(const char *data, qint64 size)
         if (got < 0 && errno == EINTR)
             continue;
 #ifndef Q_OS_WIN
-        // A reader that has stopped reading: waited for, unless the program is to end.
+        // A reader that has stopped reading: waited for, unless the program is
+        // to end, the write is cancelled or the reader takes nothing for long.
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (waitUntilWritable(fd_))
+            const int waited = waitUntilWritable(fd_, progress_ ? &progress_->cancelled : nullptr);
+            if (waited == 0)
                 continue;
-            errno = ECANCELED;
+            errno = waited;
         }
 #endif
         if (got <= 0) {
@@ -61,6 +64,8 @@ qint64 DescriptorWriter::writeData(const char *data, qint64 size)
         }
         done += got;
         written_ += got;
+        if (progress_)
+            progress_->written += got;
     }
     return done;
 }

@@ -20,6 +20,7 @@ struct FileOpeningWords {
 };
 
 int endDescriptor = -1;
+int stalledReaderLimit = stalledReaderMilliseconds;
 
 #ifdef Q_OS_UNIX
 
@@ -35,9 +36,10 @@ void setBlocking(int fd, bool blocking)
     ::fcntl(fd, F_SETFL, blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
 }
 
+// The wait until deadline, in slices of 50 ms at most; forever() is none.
 int remaining(const QDeadlineTimer &deadline)
 {
-    return int(qMin<qint64>(deadline.remainingTime(), 50));
+    return deadline.isForever() ? 50 : int(qMin<qint64>(deadline.remainingTime(), 50));
 }
 
 // For writing: the open fails (ENXIO) until a reader has the FIFO open.
@@ -149,18 +151,37 @@ int openFifo(const QByteArray &path, bool forWriting, QString *reason)
     return forWriting ? waitForReader(path, reason) : waitForWriter(path, reason);
 }
 
-bool waitUntilWritable(int fd)
+int waitUntilWritable(int fd, const std::atomic<bool> *cancelled)
 {
+    const bool limited = endDescriptor >= 0;
+    const QDeadlineTimer stalled(limited ? stalledReaderLimit : -1);
     for (;;) {
         pollfd wanted[2] = {{fd, POLLOUT, 0}, {endDescriptor, POLLIN, 0}};
-        const int ready = ::poll(wanted, endDescriptor >= 0 ? 2 : 1, -1);
+        // In slices, so that a cancel is seen soon.
+        const int slice = cancelled ? remaining(stalled)
+                          : limited ? int(stalled.remainingTime())
+                                    : -1;
+        const int ready = ::poll(wanted, limited ? 2 : 1, slice);
         if (ready < 0 && errno != EINTR)
-            return false;
-        if (endRequested())
-            return false;
+            return errno;
+        if (endRequested() || (cancelled && *cancelled))
+            return ECANCELED;
         if (ready > 0 && wanted[0].revents != 0)
-            return true; // writable, or an error the next write reports
+            return 0; // writable, or an error the next write reports
+        if (stalled.hasExpired())
+            return ETIMEDOUT;
     }
+}
+
+QString stalledReaderReason()
+{
+    return FileOpeningWords::tr("its reader took nothing for %1 seconds")
+        .arg(stalledReaderLimit / 1000.0);
+}
+
+void simulateStalledReaderLimit(int milliseconds)
+{
+    stalledReaderLimit = milliseconds < 0 ? stalledReaderMilliseconds : milliseconds;
 }
 
 void makeWaitsEndable(int fd)
@@ -199,10 +220,17 @@ int openFifo(const QByteArray &, bool, QString *reason)
     return -1;
 }
 
-bool waitUntilWritable(int)
+int waitUntilWritable(int, const std::atomic<bool> *)
 {
-    return false;
+    return ECANCELED;
 }
+
+QString stalledReaderReason()
+{
+    return {};
+}
+
+void simulateStalledReaderLimit(int) {}
 
 void makeWaitsEndable(int) {}
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 
 class QFile;
 
@@ -36,13 +37,25 @@ QString nameProblem(const QString &fileName);
 // blocking mode, or -1 with *reason set.
 int openFifo(const QByteArray &path, bool forWriting, QString *reason);
 
+// How long a program that catches the termination signals lets the reader of
+// a FIFO or device take nothing before it gives up the write: 30 seconds.
+inline constexpr int stalledReaderMilliseconds = 30000;
+
 // For a descriptor opened by openFifo() for writing that would block: waits
-// until it can be written to again. False when the program has been asked to
-// end meanwhile; only where the wait is limited does the descriptor become
-// non-blocking for this (makeWaitsEndable()).
-bool waitUntilWritable(int fd);
-// Makes writes into fd wait through waitUntilWritable() where an end request
-// ends waits; otherwise leaves it as it is.
+// until it can be written to again. Returns 0 then; ECANCELED when the
+// program has been asked to end meanwhile or *cancelled became true, and
+// ETIMEDOUT when the reader took nothing for stalledReaderMilliseconds. Only
+// where the wait is limited does the descriptor become non-blocking for this
+// (makeWaitsEndable()).
+int waitUntilWritable(int fd, const std::atomic<bool> *cancelled = nullptr);
+// The reason a write gives up on such a reader (ETIMEDOUT above): "its
+// reader took nothing for 30 seconds".
+QString stalledReaderReason();
+// For tests: a reader is given up on after milliseconds instead; -1 restores
+// stalledReaderMilliseconds.
+void simulateStalledReaderLimit(int milliseconds);
+// Makes writes into fd (a FIFO or a device) wait through waitUntilWritable()
+// where an end request ends waits; otherwise leaves it as it is.
 void makeWaitsEndable(int fd);
 
 // Opens fileName ("-" is not special here) for reading into file, a FIFO as

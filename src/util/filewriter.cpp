@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -18,6 +19,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#ifdef Q_OS_LINUX
+#include <linux/falloc.h>
+#endif
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -41,41 +45,55 @@ QString cannotWrite(const QString &name, const QString &reason)
 
 #ifdef Q_OS_UNIX
 
-// While a file is written, no signal of the writing itself ends the program: a
-// reader of a FIFO that goes away (SIGPIPE) and a file larger than the limit
-// the shell set (SIGXFSZ, ulimit -f) become the write's error, and the old
-// file stays.
-class WriteSignalsIgnored
+constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// While this lives, the termination signals that would end the program at
+// once (it catches none) run handler instead; a program that catches them
+// ends in its own time, after the write, and keeps its handlers.
+class EndingSignalsHandled
 {
 public:
-    WriteSignalsIgnored()
+    EndingSignalsHandled(void (*handler)(int), int flags)
     {
-        struct sigaction ignore {
+        for (int i = 0; i < 3; ++i) {
+            struct sigaction current {
+            };
+            ::sigaction(endingSignals[i], nullptr, &current);
+            if (current.sa_handler != SIG_DFL || (current.sa_flags & SA_SIGINFO))
+                continue;
+            struct sigaction handled {
+            };
+            handled.sa_handler = handler;
+            sigemptyset(&handled.sa_mask);
+            handled.sa_flags = flags;
+            installed_[i] = ::sigaction(endingSignals[i], &handled, nullptr) == 0;
+        }
+    }
+    ~EndingSignalsHandled() { restore(); }
+    EndingSignalsHandled(const EndingSignalsHandled &) = delete;
+    EndingSignalsHandled &operator=(const EndingSignalsHandled &) = delete;
+
+    // The signals end the program at once again.
+    void restore()
+    {
+        struct sigaction byDefault {
         };
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &previousPipe_);
-        ::sigaction(SIGXFSZ, &ignore, &previousSize_);
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        for (int i = 0; i < 3; ++i) {
+            if (installed_[i])
+                ::sigaction(endingSignals[i], &byDefault, nullptr);
+            installed_[i] = false;
+        }
     }
-    ~WriteSignalsIgnored()
-    {
-        ::sigaction(SIGPIPE, &previousPipe_, nullptr);
-        ::sigaction(SIGXFSZ, &previousSize_, nullptr);
-    }
-    WriteSignalsIgnored(const WriteSignalsIgnored &) = delete;
-    WriteSignalsIgnored &operator=(const WriteSignalsIgnored &) = delete;
 
 private:
-    struct sigaction previousPipe_ {
-    };
-    struct sigaction previousSize_ {
-    };
+    bool installed_[3] = {};
 };
 
 // The temporary file being written, for the handler below: a fixed buffer,
 // as a signal handler may touch nothing else.
 char temporaryPath[4096] = {};
-constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void removeTemporaryAndEnd(int signal)
 {
@@ -86,42 +104,16 @@ extern "C" void removeTemporaryAndEnd(int signal)
     ::raise(signal);
 }
 
-// Where a termination signal would end the program at once (it catches none),
-// it removes the temporary file first; a program that catches them ends in
-// its own time, after the write.
+// A termination signal that would end the program at once removes the
+// temporary file first.
 class TemporaryRemovedOnEnd
 {
 public:
-    TemporaryRemovedOnEnd()
-    {
-        for (int i = 0; i < 3; ++i) {
-            struct sigaction current {
-            };
-            ::sigaction(endingSignals[i], nullptr, &current);
-            if (current.sa_handler != SIG_DFL || (current.sa_flags & SA_SIGINFO))
-                continue;
-            struct sigaction remove {
-            };
-            remove.sa_handler = removeTemporaryAndEnd;
-            sigemptyset(&remove.sa_mask);
-            remove.sa_flags = SA_RESETHAND | SA_NODEFER;
-            installed_[i] = ::sigaction(endingSignals[i], &remove, nullptr) == 0;
-        }
-    }
     ~TemporaryRemovedOnEnd()
     {
-        struct sigaction byDefault {
-        };
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        for (int i = 0; i < 3; ++i) {
-            if (installed_[i])
-                ::sigaction(endingSignals[i], &byDefault, nullptr);
-        }
+        handled_.restore();
         temporaryPath[0] = '\0';
     }
-    TemporaryRemovedOnEnd(const TemporaryRemovedOnEnd &) = delete;
-    TemporaryRemovedOnEnd &operator=(const TemporaryRemovedOnEnd &) = delete;
 
     // The file just made, which a signal from now on removes.
     void made(const QByteArray &path)
@@ -131,7 +123,33 @@ public:
     }
 
 private:
-    bool installed_[3] = {};
+    EndingSignalsHandled handled_{removeTemporaryAndEnd, int(SA_RESETHAND | SA_NODEFER)};
+};
+
+// The signal that came while a file was written in place, for the handler below.
+volatile sig_atomic_t heldSignal = 0;
+
+extern "C" void holdSignal(int signal)
+{
+    heldSignal = signal;
+}
+
+// A termination signal that would end the program at once waits while a file
+// is written in place, and ends it once the file is whole.
+class EndingSignalsHeld
+{
+public:
+    ~EndingSignalsHeld()
+    {
+        handled_.restore();
+        if (const int signal = heldSignal; signal != 0) {
+            heldSignal = 0;
+            ::raise(signal); // ends the program as the signal does
+        }
+    }
+
+private:
+    EndingSignalsHandled handled_{holdSignal, SA_RESTART}; // the write goes on where it was
 };
 
 QString systemReason(int error)
@@ -139,16 +157,27 @@ QString systemReason(int error)
     return qt_error_string(error);
 }
 
+std::function<void(const char *)> inPlaceWatcher;
+
+void stepDone(const char *step)
+{
+    if (inPlaceWatcher)
+        inPlaceWatcher(step);
+}
+
 // Writes and closes fd; the reason of the first failure, or none.
 std::optional<QString> writeAndClose(int fd, bool regular,
-                                     const std::function<void(QIODevice &)> &write)
+                                     const std::function<void(QIODevice &)> &write,
+                                     WriteProgress *progress)
 {
     int failure = 0;
     {
-        DescriptorWriter device(fd, fullDiskAfter);
+        DescriptorWriter device(fd, fullDiskAfter, progress);
         write(device);
         failure = device.error();
     }
+    if (failure == ETIMEDOUT && !regular)
+        return stalledReaderReason();
     // A disk may take the bytes and find no room for them only here.
     if (failure == 0 && regular && ::fsync(fd) != 0)
         failure = errno;
@@ -327,15 +356,15 @@ std::optional<QString> syncFolder(const QByteArray &folder)
     return failure;
 }
 
-QString writeInPlace(const QByteArray &path, const QString &name, bool append, bool fifo,
-                     const std::function<void(QIODevice &)> &write)
+// A FIFO, a device, or the file a standard stream writes to (append): written
+// into as it is.
+QString writeAsItIs(const QByteArray &path, const QString &name, bool append, bool fifo,
+                    const std::function<void(QIODevice &)> &write, WriteProgress *progress)
 {
     QString reason;
     int fd = -1;
     if (fifo) {
         fd = openFifo(path, true, &reason);
-        if (fd >= 0)
-            makeWaitsEndable(fd);
     } else {
         fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0));
         if (fd < 0)
@@ -343,57 +372,184 @@ QString writeInPlace(const QByteArray &path, const QString &name, bool append, b
     }
     if (fd < 0)
         return cannotWrite(name, reason);
-    if (const std::optional<QString> failure = writeAndClose(fd, false, write))
+    if (!append) // a reader of a FIFO or a device may stop taking bytes
+        makeWaitsEndable(fd);
+    if (const std::optional<QString> failure = writeAndClose(fd, false, write, progress))
         return cannotWrite(name, *failure);
     return {};
 }
 
+// Every byte of bytes written into fd from offset on; 0 or the errno.
+int writeAll(int fd, const char *bytes, qint64 size, off_t offset = 0)
+{
+    while (size > 0) {
+        const ssize_t got = ::pwrite(fd, bytes, size_t(size), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : EIO;
+        bytes += got;
+        size -= got;
+        offset += got;
+    }
+    return 0;
+}
+
+// from's content into to, from the start of both; 0 or the errno.
+int copyContent(int from, int to)
+{
+    char buffer[64 * 1024];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        if (const int failure = writeAll(to, buffer, got, offset); failure != 0)
+            return failure;
+        offset += got;
+    }
+}
+
+// A new file in folder for the copy of the file named base: base~, else
+// base.~1~ to base.~99~, never one that is there (an older copy, an editor's).
+int makeCopyFile(const QByteArray &folder, const QByteArray &base, QByteArray *path)
+{
+    const QByteArray start = (folder == "/" ? QByteArray() : folder) + '/' + base;
+    for (int number = 0; number < 100; ++number) {
+        *path = number == 0 ? start + '~' : start + ".~" + QByteArray::number(number) + '~';
+        const int fd =
+            ::open(path->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The old content of fd (the file at path) kept in a copy, on the disk; the
+// copy's path, or the reason it cannot be made.
+struct KeptCopy {
+    QByteArray path;
+    int fd = -1;
+    QString failure;
+};
+
+KeptCopy keepCopy(int fd, const QByteArray &path)
+{
+    KeptCopy copy;
+    const QByteArray base = baseOf(path);
+    QByteArray folder = folderOf(path);
+    copy.fd = makeCopyFile(folder, base, &copy.path);
+    // A folder that takes no new file: the copy goes to the temporary folder.
+    if (copy.fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        folder = QFile::encodeName(QDir::tempPath());
+        copy.fd = makeCopyFile(folder, base, &copy.path);
+    }
+    int failure = copy.fd < 0 ? errno : copyContent(fd, copy.fd);
+    if (failure == 0 && ::fsync(copy.fd) != 0)
+        failure = errno;
+    if (failure == 0) {
+        if (const std::optional<QString> unsynced = syncFolder(folder))
+            copy.failure = *unsynced;
+    } else {
+        copy.failure = systemReason(failure);
+    }
+    if (!copy.failure.isEmpty() && copy.fd >= 0) {
+        ::close(copy.fd);
+        ::unlink(copy.path.constData());
+        copy.fd = -1;
+    }
+    return copy;
+}
+
+// Room for size bytes in the empty file fd, on the disk: a full disk fails
+// here, before a byte is written. The file stays empty meanwhile, so a crash
+// leaves no zeros where a beginning of the content would be; where the
+// filesystem cannot take room ahead, the write finds out.
+int takeRoom(int fd, qint64 size)
+{
+#ifdef Q_OS_LINUX
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(size);
+#endif
+    return 0;
+}
+
 // A file whose identity a new file cannot take (it has other names, or
-// another owner than this program can give): its content is replaced where
-// it lies, once the whole content is made and the disk and the size limit
-// have room for it, so that a failure leaves it as it was.
+// another owner than this program can give), or beside which no new file can
+// be made: written where it lies, with its old content kept in a copy until
+// the new content is on the disk (see writeFile()).
 QString writeWholeInPlace(const QByteArray &path, const QString &name,
-                          const std::function<void(QIODevice &)> &write)
+                          const std::function<void(QIODevice &)> &write, WriteProgress *progress)
 {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     write(content);
     const QByteArray &bytes = content.data();
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    const EndingSignalsHeld held;
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return cannotWrite(name, systemReason(errno));
-    int failure = 0;
-    if (fullDiskAfter >= 0 && bytes.size() > fullDiskAfter)
-        failure = ENOSPC;
-    else if (!bytes.isEmpty())
-        failure = ::posix_fallocate(fd, 0, off_t(bytes.size()));
-    if (failure != 0) {
+    const KeptCopy copy = keepCopy(fd, path);
+    if (!copy.failure.isEmpty()) {
         ::close(fd);
-        return cannotWrite(name, systemReason(failure));
+        return cannotWrite(name, FileWriterWords::tr("no copy of its old content can be kept "
+                                                     "while it is written where it lies: %1")
+                                     .arg(copy.failure));
     }
-    {
-        DescriptorWriter device(fd, fullDiskAfter);
-        device.write(bytes);
-        failure = device.error();
+    stepDone("copy kept");
+
+    int failure = ::ftruncate(fd, 0) == 0 ? 0 : errno;
+    if (failure == 0) {
+        stepDone("emptied");
+        if (fullDiskAfter >= 0 && bytes.size() > fullDiskAfter)
+            failure = ENOSPC;
+        else
+            failure = takeRoom(fd, bytes.size());
     }
-    if (failure == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)
-        failure = errno;
-    if (failure == 0 && ::fsync(fd) != 0)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
-        failure = errno;
+    if (failure == 0) {
+        stepDone("room taken");
+        failure = writeAll(fd, bytes.constData(), bytes.size());
+    }
+    if (failure == 0) {
+        stepDone("written");
+        if (progress)
+            progress->written = bytes.size();
+        failure = ::fsync(fd) == 0 ? 0 : errno;
+    }
+    if (failure == 0)
+        stepDone("synced");
+    // The old content back where anything failed, from the copy.
+    bool restored = failure == 0;
     if (failure != 0)
+        restored = ::ftruncate(fd, 0) == 0 && copyContent(copy.fd, fd) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno; // the content is synced: only the report is late
+    ::close(copy.fd);
+    if (!restored)
         return FileWriterWords::tr(
-                   "cannot write %1 where it lies (it has other names or another owner): "
-                   "%2; it may be incomplete")
-            .arg(name, systemReason(failure));
-    return {};
+                   "cannot write %1 where it lies: %2; it may be incomplete, and its old content "
+                   "is kept in %3")
+            .arg(name, systemReason(failure), shownFileName(QFile::decodeName(copy.path)));
+    ::unlink(copy.path.constData());
+    syncFolder(folderOf(copy.path));
+    stepDone("copy removed");
+    return failure == 0 ? QString() : cannotWrite(name, systemReason(failure));
 }
 
 // Writes target beside itself and renames it over the old file once every
-// byte is there. None when the identity of the old file cannot be kept.
+// byte is there. None when the identity of the old file cannot be kept, or
+// the folder takes no new file beside it.
 std::optional<QString> writeAndReplace(const Target &target, const QString &name,
-                                       const std::function<void(QIODevice &)> &write)
+                                       const std::function<void(QIODevice &)> &write,
+                                       WriteProgress *progress)
 {
     const QByteArray folder = folderOf(target.path);
     const QByteArray base = baseOf(target.path);
@@ -406,6 +562,9 @@ std::optional<QString> writeAndReplace(const Target &target, const QString &name
         // Nobody else may read it before it has the old file's permissions.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     target.exists ? 0600 : 0666);
+        // A folder that takes no new file: a file there that may be written is.
+        if (fd < 0 && target.exists && (errno == EACCES || errno == EPERM))
+            return std::nullopt;
         if (fd < 0 && errno != EEXIST)
             return cannotWrite(name, systemReason(errno));
     }
@@ -417,7 +576,7 @@ std::optional<QString> writeAndReplace(const Target &target, const QString &name
         ::unlink(temporary.constData());
         return std::nullopt;
     }
-    std::optional<QString> failure = writeAndClose(fd, true, write);
+    std::optional<QString> failure = writeAndClose(fd, true, write, progress);
     if (!failure && ::rename(temporary.constData(), target.path.constData()) != 0)
         failure = systemReason(errno);
     if (failure) {
@@ -446,7 +605,6 @@ QString writeStandardOutput(const std::function<void(QIODevice &)> &write)
     const QString name = FileWriterWords::tr("standard output");
     if (claimStandardStreams().outputClosed)
         return cannotWrite(name, FileWriterWords::tr("it is closed"));
-    const WriteSignalsIgnored quiet;
     DescriptorWriter device(STDOUT_FILENO, fullDiskAfter);
     write(device);
     if (device.error() != 0)
@@ -463,37 +621,40 @@ QString shownFileName(const QString &fileName)
     return printableText(fileName, 200);
 }
 
-QString writeFile(const QString &fileName, const std::function<void(QIODevice &)> &write)
+QString writeFile(const QString &fileName, const std::function<void(QIODevice &)> &write,
+                  WriteProgress *progress)
 {
 #ifdef Q_OS_UNIX
+    claimStandardStreams(); // no SIGPIPE or SIGXFSZ ends the program
     if (fileName == QLatin1String("-"))
         return writeStandardOutput(write);
     const QString name = shownFileName(fileName);
     if (const QString problem = nameProblem(fileName); !problem.isEmpty())
         return cannotWrite(name, problem);
-    const WriteSignalsIgnored quiet;
     const Target target = resolved(QFile::encodeName(fileName));
     if (target.error != 0)
         return cannotWrite(name, systemReason(target.error));
     if (target.exists && !S_ISREG(target.info.st_mode))
-        return writeInPlace(target.path, name, false, S_ISFIFO(target.info.st_mode), write);
+        return writeAsItIs(target.path, name, false, S_ISFIFO(target.info.st_mode), write,
+                           progress);
     if (target.exists) {
         for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
             struct stat stream {
             };
             if (::fstat(fd, &stream) == 0 && sameFile(target.info, stream))
-                return writeInPlace(target.path, name, true, false, write);
+                return writeAsItIs(target.path, name, true, false, write, progress);
         }
         if (const QString problem = protectedProblem(target); !problem.isEmpty())
             return cannotWrite(name, problem);
         // Replacing a file with other names would part it from them.
         if (target.info.st_nlink > 1)
-            return writeWholeInPlace(target.path, name, write);
+            return writeWholeInPlace(target.path, name, write, progress);
     }
-    if (const std::optional<QString> result = writeAndReplace(target, name, write))
+    if (const std::optional<QString> result = writeAndReplace(target, name, write, progress))
         return *result;
-    return writeWholeInPlace(target.path, name, write);
+    return writeWholeInPlace(target.path, name, write, progress);
 #else
+    Q_UNUSED(progress);
     const QString name = shownFileName(fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -528,12 +689,24 @@ FileBeforeWriting fileBeforeWriting(const QString &fileName)
     return file;
 }
 
-QString writeFile(const QString &fileName, const QByteArray &content)
+QString writeFile(const QString &fileName, const QByteArray &content, WriteProgress *progress)
 {
-    return writeFile(fileName, [&content](QIODevice &device) { device.write(content); });
+    if (progress)
+        progress->size = content.size();
+    return writeFile(
+        fileName, [&content](QIODevice &device) { device.write(content); }, progress);
 }
 
 void simulateFullDiskAfter(qint64 bytes)
 {
     fullDiskAfter = bytes;
+}
+
+void watchWritesInPlace(std::function<void(const char *step)> step)
+{
+#ifdef Q_OS_UNIX
+    inPlaceWatcher = std::move(step);
+#else
+    Q_UNUSED(step);
+#endif
 }

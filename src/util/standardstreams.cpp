@@ -4,6 +4,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -32,6 +33,9 @@ StandardStreams claimed()
             streams.outputClosed = true;
         ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
+    // A write's failure is the writer's to report; neither signal may end the program.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 #endif
     return streams;
 }

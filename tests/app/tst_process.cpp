@@ -1,15 +1,20 @@
-// The real program as a process: how it ends on termination signals, however
-// many and whenever they come, and how it fails when it cannot start.
+// The real programs as processes: how the window program ends on termination
+// signals, however many and whenever they come, how it fails when it cannot
+// start or read its script, and how both go on when a reader has gone.
 
 #include "support/warningsetting.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +112,9 @@ private slots:
     void noRuntimeFolderIsNoWarning();
     void scriptFifoWaitEnds_data();
     void scriptFifoWaitEnds();
+    void aReaderThatHasGoneEndsNothing_data();
+    void aReaderThatHasGoneEndsNothing();
+    void aScriptBeyondTheMemoryIsRefused();
 };
 
 void ProcessTest::terminationSignalEndsInOrder_data()
@@ -319,34 +327,65 @@ void ProcessTest::noRuntimeFolderIsNoWarning()
 
 void ProcessTest::scriptFifoWaitEnds_data()
 {
-    QTest::addColumn<int>("signal"); // 0: none comes
+    QTest::addColumn<int>("signal");     // 0: none comes
+    QTest::addColumn<QString>("writer"); // "none", "stalls" after a line, "terminal"
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("error"); // the end of standard error
 
-    QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << QByteArray();
-    QTest::newRow("SIGINT") << int(SIGINT) << 0 << QByteArray();
-    QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << QByteArray();
-    QTest::newRow("nobody writes") << 0 << 2
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "none" << 0 << QByteArray();
+    QTest::newRow("SIGINT") << int(SIGINT) << "none" << 0 << QByteArray();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << "none" << 0 << QByteArray();
+    QTest::newRow("nobody writes") << 0 << "none" << 2
                                    << QByteArray("lesson.fifo: no program writes into this FIFO "
                                                  "(waited 3 seconds)\n");
+    QTest::newRow("SIGTERM, the writer stalls after a line")
+        << int(SIGTERM) << "stalls" << 0 << QByteArray();
+    QTest::newRow("SIGHUP, the writer stalls after a line")
+        << int(SIGHUP) << "stalls" << 0 << QByteArray();
+    QTest::newRow("SIGINT, a terminal where nothing is typed")
+        << int(SIGINT) << "terminal" << 0 << QByteArray();
 }
 
 // varianter --file on a FIFO that nobody writes into waits for a writer, but
 // not without end: a termination signal ends it with 0 at once, as it ends
-// the program whenever it comes, and otherwise it gives up with the script's
-// refusal.
+// the program whenever it comes, also while the script is read and its
+// writer or a terminal sends nothing more; otherwise it gives up with the
+// script's refusal.
 void ProcessTest::scriptFifoWaitEnds()
 {
     QFETCH(int, signal);
+    QFETCH(QString, writer);
     QFETCH(int, code);
     QFETCH(QByteArray, error);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("lesson.fifo"));
+    QString fifo = dir.filePath(QStringLiteral("lesson.fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QProcess process;
     process.setProcessEnvironment(offscreen());
+    // Held open here, a line in it: the program reads it and waits for more.
+    int stalled = -1;
+    const auto closeWriter = qScopeGuard([&stalled] {
+        if (stalled >= 0)
+            ::close(stalled);
+    });
+    if (writer == QLatin1String("stalls")) {
+        stalled = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(stalled >= 0);
+        QCOMPARE(::write(stalled, "edit 1\n", 7), ssize_t(7));
+    } else if (writer == QLatin1String("terminal")) {
+        // Standard input a terminal at which nobody types.
+        stalled = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(stalled >= 0 && ::grantpt(stalled) == 0 && ::unlockpt(stalled) == 0);
+        const QByteArray terminal = ::ptsname(stalled);
+        process.setChildProcessModifier([terminal] {
+            const int fd = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+            if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0)
+                ::_exit(99);
+        });
+        fifo = QStringLiteral("/dev/stdin");
+    }
     process.start(program, {QStringLiteral("--file"), fifo});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     const qint64 pid = process.processId();
@@ -366,6 +405,92 @@ void ProcessTest::scriptFifoWaitEnds()
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     const QByteArray err = process.readAllStandardError();
     QVERIFY2(err.endsWith(error), err.constData());
+}
+
+void ProcessTest::aReaderThatHasGoneEndsNothing_data()
+{
+    QTest::addColumn<QString>("executable");
+
+    // Qt's debug lines on standard error, whose reader has gone (a launcher
+    // that closed its log, `2>&1 | head -1`): the window stays and ends in order.
+    QTest::newRow("varianter, standard error") << program;
+    // A script without end (`yes 'edit 1' | varianter-trace | head -1`): the
+    // tool stops quietly once nobody reads its traces.
+    QTest::newRow("varianter-trace, standard output") << QStringLiteral(TRACE_EXECUTABLE);
+}
+
+void ProcessTest::aReaderThatHasGoneEndsNothing()
+{
+    QFETCH(QString, executable);
+    const bool trace = executable != program;
+
+    int gone[2] = {-1, -1};
+    QCOMPARE(::pipe(gone), 0);
+    QCOMPARE(::close(gone[0]), 0); // nobody reads
+    const int writer = gone[1];
+    const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+    QProcess process;
+    QProcessEnvironment env = offscreen();
+    if (!trace)
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.*.debug=true"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([writer, trace] {
+        if (::dup2(writer, trace ? STDOUT_FILENO : STDERR_FILENO) < 0)
+            ::_exit(99);
+    });
+    process.start(executable, {});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    if (trace) {
+        for (int i = 0; i < 1000 && process.state() == QProcess::Running; ++i) {
+            process.write("edit 1\n");
+            process.waitForBytesWritten(1000);
+        }
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray()); // nobody to tell
+        return;
+    }
+    QVERIFY(waitUntilIdle(process.processId()));
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// A script within the bound of bytes whose steps take more memory than the
+// process may have (ulimit -v) is refused with its message; no abort.
+void ProcessTest::aScriptBeyondTheMemoryIsRefused()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer maps more memory than any such limit allows");
+#endif
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile script(dir.filePath(QStringLiteral("lesson.txt")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // 91 MB of the longest edits, more than the 210 MiB the program may
+    // take leave to its steps, and still well within the bound of 128 MiB.
+    const QByteArray edit = "edit \"" + QByteArray(65000, '1') + "\"\n";
+    for (int i = 0; i < 1400; ++i)
+        QCOMPARE(script.write(edit), edit.size());
+    script.close();
+
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.setChildProcessModifier([] {
+        const rlimit memory{210u << 20, 210u << 20};
+        if (::setrlimit(RLIMIT_AS, &memory) != 0)
+            ::_exit(99);
+    });
+    process.start(program, {QStringLiteral("--file"), script.fileName()});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("varianter: lesson.txt: not enough memory to read this script\n")
+                 .replace("lesson.txt", QFile::encodeName(script.fileName())));
 }
 
 QTEST_GUILESS_MAIN(ProcessTest)

@@ -13,6 +13,7 @@
 #include "chainview/eventhistory.h"
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
+#include "chainview/filewriting.h"
 #include "chainview/focusring.h"
 #include "chainview/framespane.h"
 #include "chainview/guesscover.h"
@@ -131,6 +132,20 @@ public:
 private:
     QTimer timer_;
 };
+// Counts the key presses its object takes.
+class KeysTaken : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 // Resident memory of this process in bytes.
 double residentBytes()
 {
@@ -170,6 +185,9 @@ private slots:
     void resetDropsTheEventsStillQueued();
     void saveKeepsWhatIsThere_data();
     void saveKeepsWhatIsThere();
+    void aStalledReaderLeavesTheWindowsAnswering();
+    void aClosedViewComesBackWithItsKey_data();
+    void aClosedViewComesBackWithItsKey();
     void rowsAndButtonsAreNamedForScreenReaders();
     void aLongLessonKeepsEveryChainInLittleMemory();
     void aBurstKeepsEveryEventAndShowsTheNewest();
@@ -228,6 +246,9 @@ private:
     // Saves the view's events in a file of dir and replays it with
     // varianter-trace --quiet; a failed save is exit code -1 with its message.
     TraceRun replayQuietly(const QTemporaryDir &dir) const;
+    // Until what Save events or Export chart write on a thread of its own is
+    // written, and a box that says why it is not is answered.
+    bool waitForWriting() const;
     // Opens fileName with Ctrl+O and the file dialog, as a user does; what
     // message boxes said.
     QStringList openScript(const QString &fileName);
@@ -288,6 +309,12 @@ TraceRun ChainViewTest::replayQuietly(const QTemporaryDir &dir) const
     if (const QString error = view_->saveScript(file); !error.isEmpty())
         return {.exitCode = -1, .out = error, .err = {}};
     return runTrace({QStringLiteral("--quiet"), QStringLiteral("--file"), file});
+}
+
+bool ChainViewTest::waitForWriting() const
+{
+    const auto *writing = view_->findChild<FileWriting *>();
+    return !writing || QTest::qWaitFor([&] { return !writing->isWriting(); }, 20000);
 }
 
 QStringList ChainViewTest::openScript(const QString &fileName)
@@ -707,6 +734,7 @@ void ChainViewTest::saveKeepsWhatIsThere()
     {
         SaveDialogAnswers answers(target);
         click(part<QPushButton>("save"));
+        QVERIFY(waitForWriting());
         boxes = answers.boxes;
         questions = answers.questions;
     }
@@ -743,7 +771,7 @@ void ChainViewTest::saveKeepsWhatIsThere()
         return;
     }
     if (kind == QLatin1String("fifo")) {
-        QVERIFY(reader.waitForFinished(10000));
+        QVERIFY(reader.state() == QProcess::NotRunning || reader.waitForFinished(10000));
         QFile read(dir.filePath("read"));
         QVERIFY(read.open(QIODevice::ReadOnly));
         after = read.readAll();
@@ -766,6 +794,116 @@ void ChainViewTest::saveKeepsWhatIsThere()
         QCOMPARE(after, old);
         QCOMPARE(now.st_ino, before.st_ino);
     }
+}
+
+// Saved into a FIFO whose reader opened it and reads nothing: the write waits
+// on a thread of its own, the windows answer input meanwhile, a dialog shows
+// how far it is with Cancel, and a reader that takes nothing for long is given
+// up on with a box that says so.
+void ChainViewTest::aStalledReaderLeavesTheWindowsAnswering()
+{
+    QVERIFY(open());
+    for (int i = 0; i < 100; ++i) // a script larger than the FIFO's buffer
+        QVERIFY(keep({.type = UserEvent::Type::Toggle, .index = i % 4}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("events.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader; // the shell opens it: QProcess would wait here for a writer
+    reader.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec sleep 60 < \"$0\""), fifo});
+    QVERIFY(reader.waitForStarted());
+    // As the program's termination signals set it up: its waits are limited.
+    int requests[2] = {-1, -1};
+    QCOMPARE(::pipe(requests), 0);
+    endWaitsWhenReadable(requests[0]);
+    const auto restore = qScopeGuard([&] {
+        simulateStalledReaderLimit(-1);
+        endWaitsWhenReadable(-1);
+        for (const int fd : requests)
+            ::close(fd);
+        reader.kill();
+        reader.waitForFinished();
+    });
+
+    for (const bool cancelled : {true, false}) {
+        SaveDialogAnswers answers(fifo);
+        click(part<QPushButton>("save"));
+        const auto *writing = view_->findChild<FileWriting *>();
+        QVERIFY(writing && writing->isWriting());
+        // A key through the event queue, as a user's: the bit box takes it at once.
+        KeysTaken taken;
+        window_->EdBit()->installEventFilter(&taken);
+        QElapsedTimer answered;
+        answered.start();
+        QCoreApplication::postEvent(
+            window_->EdBit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1"));
+        QVERIFY(QTest::qWaitFor([&] { return taken.count > 0; }, 100));
+        QVERIFY2(answered.elapsed() < 100, qPrintable(QString::number(answered.elapsed())));
+        window_->EdBit()->removeEventFilter(&taken);
+
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY(
+            (progress = view_->findChild<QProgressDialog *>(QStringLiteral("writeProgress"))) &&
+            progress->isVisible());
+        QCOMPARE(progress->labelText(), QStringLiteral("Writing events.txt …"));
+        if (cancelled) // the FIFO's buffer full, the rest waits; the next write finds it full
+            QVERIFY(progress->value() > 0 && progress->value() < progress->maximum());
+        if (cancelled) {
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !writing->isWriting(); }, 1000));
+            QCOMPARE(answers.boxes, QStringList());
+            simulateStalledReaderLimit(500); // the next write gives up soon
+        } else {
+            QVERIFY(waitForWriting());
+            QCOMPARE(answers.boxes,
+                     QStringList{QStringLiteral("The events are not saved: cannot write %1: its "
+                                                "reader took nothing for 0.5 seconds")
+                                     .arg(fifo)});
+        }
+        QVERIFY(!view_->findChild<QProgressDialog *>(QStringLiteral("writeProgress")));
+    }
+    QCOMPARE(QFileInfo(fifo).isFile(), false); // still the FIFO
+}
+
+void ChainViewTest::aClosedViewComesBackWithItsKey_data()
+{
+    QTest::addColumn<bool>("presenting");
+    QTest::newRow("beside the main window") << false;
+    QTest::newRow("in Present mode") << true;
+}
+
+// Its close box only hides the view: F12 in the main window brings it back as
+// it was, with its events, its step and Present mode, and the main window
+// keeps its focus and readings; no handler runs.
+void ChainViewTest::aClosedViewComesBackWithItsKey()
+{
+    QFETCH(bool, presenting);
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(apply({.type = UserEvent::Type::Edit, .text = "0101"}));
+    const StepCursor &cursor = view_->findChild<SteppingControls *>()->cursor();
+    view_->findChild<SteppingControls *>()->showStep(3);
+    const int position = cursor.position();
+    if (presenting)
+        view_->presentMode().setPresenting(true);
+    const ViewState readings = captureState(*window_);
+
+    QVERIFY(view_->close());
+    QTRY_VERIFY(!view_->isVisible());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_->EdBit(), Qt::Key_F12);
+
+    QTRY_VERIFY(view_->isVisible());
+    QCOMPARE(view_->eventCount(), 2);
+    QCOMPARE(cursor.position(), position);
+    QCOMPARE(view_->presentMode().presenting(), presenting);
+    QCOMPARE(bool(view_->windowState() & Qt::WindowFullScreen), presenting);
+    QCOMPARE(captureState(*window_), readings);
+    QTest::qWait(50); // an event still queued would arrive
+    QCOMPARE(view_->eventCount(), 2);
 }
 
 void ChainViewTest::rowsAndButtonsAreNamedForScreenReaders()
@@ -1904,6 +2042,7 @@ void ChainViewTest::exportWritesTheChosenChart()
     });
     QTest::keyClick(view_, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(asked);
+    QVERIFY(waitForWriting());
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

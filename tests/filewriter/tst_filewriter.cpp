@@ -142,6 +142,8 @@ private slots:
     void sizeLimitIsAnErrorNotAnEnd_data();
     void sizeLimitIsAnErrorNotAnEnd();
     void terminationSignalTakesTheTemporaryFile();
+    void writingInPlaceLeavesNoTornFile_data();
+    void writingInPlaceLeavesNoTornFile();
     void fifoWaitsAreBounded_data();
     void fifoWaitsAreBounded();
 };
@@ -167,8 +169,8 @@ void FileWriterTest::writesWholeOrKeepsTheOldFile_data()
                                                 << "No space left on device";
     QTest::newRow("folder that is not there") << "missing folder"
                                               << "No such file or directory";
-    QTest::newRow("read-only folder") << "read-only"
-                                      << "read-only";
+    QTest::newRow("read-only folder, its file written where it lies") << "read-only"
+                                                                      << "read-only";
 }
 
 void FileWriterTest::writesWholeOrKeepsTheOldFile()
@@ -224,9 +226,9 @@ void FileWriterTest::writesWholeOrKeepsTheOldFile()
             mounted = folder;
             reason = QStringLiteral("Read-only file system");
             old = false; // the old file is under the mount
-        } else {
+        } else {         // the file may be written: it is, where it lies
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            reason = QStringLiteral("Permission denied");
+            reason.clear();
         }
     }
     if (old && kind != QLatin1String("link"))
@@ -301,6 +303,8 @@ void FileWriterTest::replacesTheFileTheNameStandsFor_data()
     QTest::newRow("write-protected, as an ordinary user")
         << "protected" << true << "it is write-protected (Permission denied)";
     QTest::newRow("another user's file it may write") << "foreign" << true << "";
+    QTest::newRow("a file it may write, in another user's folder it may not")
+        << "locked folder" << true << "";
     QTest::newRow("a group it may not give, in a folder that hands down another")
         << "setgid" << true << "";
 }
@@ -369,7 +373,8 @@ void FileWriterTest::replacesTheFileTheNameStandsFor()
             reason.clear();
         QVERIFY(write(target, oldContent));
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
-    } else if (kind == QLatin1String("foreign") || kind == QLatin1String("setgid")) {
+    } else if (kind == QLatin1String("foreign") || kind == QLatin1String("setgid") ||
+               kind == QLatin1String("locked folder")) {
         if (!root)
             QSKIP("only root can give a file to another user and take the test there");
         QVERIFY(write(target, oldContent));
@@ -380,6 +385,12 @@ void FileWriterTest::replacesTheFileTheNameStandsFor()
         QCOMPARE(::chown(QFile::encodeName(work).constData(), otherUser, otherUser), 0);
         QCOMPARE(::chown(path.constData(), otherUser, otherUser), 0);
         if (kind == QLatin1String("foreign")) { // root's, writable by all
+            QCOMPARE(::chown(path.constData(), 0, 0), 0);
+            QCOMPARE(::chmod(path.constData(), 0666), 0);
+        }
+        if (kind == QLatin1String("locked folder")) { // as a shell's `>` finds it: written
+            QCOMPARE(::chown(QFile::encodeName(work).constData(), 0, 0), 0);
+            QCOMPARE(::chmod(QFile::encodeName(work).constData(), 0755), 0);
             QCOMPARE(::chown(path.constData(), 0, 0), 0);
             QCOMPARE(::chmod(path.constData(), 0666), 0);
         }
@@ -417,6 +428,8 @@ void FileWriterTest::replacesTheFileTheNameStandsFor()
     } else if (kind == QLatin1String("hard link")) {
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_nlink, nlink_t(2));
+    } else if (kind == QLatin1String("locked folder")) {
+        QCOMPARE(after.st_ino, before.st_ino);
     } else if (kind == QLatin1String("attributes")) {
         QCOMPARE(after.st_mode & 07777, mode_t(0640));
         QCOMPARE(attributeOf(target, "user.lesson"), QByteArray("7b"));
@@ -489,6 +502,68 @@ void FileWriterTest::terminationSignalTakesTheTemporaryFile()
     QCOMPARE(readAll(target), oldContent);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("map.dot")});
+}
+
+void FileWriterTest::writingInPlaceLeavesNoTornFile_data()
+{
+    QTest::addColumn<QByteArray>("step"); // where the writer is cut off; empty: nowhere
+    QTest::addColumn<bool>("terminate");  // SIGTERM there, else the end of the process
+
+    for (const char *step :
+         {"copy kept", "emptied", "room taken", "written", "synced", "copy removed"})
+        QTest::addRow("cut after: %s", step) << QByteArray(step) << false;
+    QTest::newRow("not cut") << QByteArray() << false;
+    QTest::newRow("SIGTERM while the content goes in") << QByteArray("room taken") << true;
+}
+
+// A file with another name (a hard link) is written where it lies. Ended at
+// any step, as by SIGKILL or a power cut, it holds the old content, the new
+// one, or a beginning of the new one, and then the old content is whole in its
+// copy beside it; never the new content's head on the old one's tail. A
+// termination signal on the way ends the program only once the file is whole.
+void FileWriterTest::writingInPlaceLeavesNoTornFile()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(bool, terminate);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("lesson.txt"));
+    const QString copy = target + u'~';
+    // The new lesson is shorter than the old: a torn file would end in the old one's tail.
+    const QByteArray old = QByteArray("tick blau\n").repeated(3000) + "# end of script\n";
+    const QByteArray content = QByteArray("edit 1\n").repeated(1000) + "# end of script\n";
+    QVERIFY(write(target, old));
+    QCOMPARE(::link(QFile::encodeName(target).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("other.txt"))).constData()),
+             0);
+
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {terminate ? QStringLiteral("--terminate-at") : QStringLiteral("--cut-at"),
+                  QString::fromLatin1(step), target, QString::fromLatin1(content)});
+    QVERIFY(writer.waitForFinished(20000));
+
+    const QByteArray after = readAll(target);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("other.txt"))), after); // still one file
+    if (terminate) { // after the write, as the signal ends it
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(writer.exitCode(), SIGTERM);
+    } else {
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer.exitCode(), step.isEmpty() ? 0 : 86); // 86: cut there
+    }
+    if (after == content) {
+        if (step.isEmpty() || step == "copy removed" || terminate)
+            QVERIFY(!QFile::exists(copy));
+        else
+            QCOMPARE(readAll(copy), old);
+        return;
+    }
+    QVERIFY2(
+        after == old || content.startsWith(after),
+        qPrintable(QStringLiteral("%1 bytes, not the old or the new content").arg(after.size())));
+    QCOMPARE(readAll(copy), old);
 }
 
 void FileWriterTest::fifoWaitsAreBounded_data()
@@ -588,6 +663,22 @@ int main(int argc, char *argv[])
             device.write("}\n");
         });
         return 0; // not reached
+    }
+    // Cut off after a step of a write in place (exit code 86), or sent
+    // SIGTERM there.
+    if (argc == 5 &&
+        (qstrcmp(argv[1], "--cut-at") == 0 || qstrcmp(argv[1], "--terminate-at") == 0)) {
+        const bool terminate = qstrcmp(argv[1], "--terminate-at") == 0;
+        const QByteArray at = argv[2];
+        watchWritesInPlace([at, terminate](const char *step) {
+            if (at != step)
+                return;
+            if (terminate)
+                ::kill(::getpid(), SIGTERM);
+            else
+                ::_exit(86);
+        });
+        return writeFile(QString::fromUtf8(argv[3]), QByteArray(argv[4])).isEmpty() ? 0 : 1;
     }
     QCoreApplication app(argc, argv);
     FileWriterTest test;

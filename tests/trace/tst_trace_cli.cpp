@@ -578,6 +578,9 @@ void TraceCliTest::chartOptionsChooseSizeMarkAndName_data()
     QTest::newRow("mark the end") << QStringList{"--mark", "end", "--chart", "blau.svg",
                                                  "tick blau"}
                                   << QByteArray() << QStringList{"blau.svg"} << 1 << QSize();
+    QTest::newRow("mark past any step, too large for a number: the end")
+        << QStringList{"--chart", "blau.svg", "--mark", "2147483648", "tick blau"} << QByteArray()
+        << QStringList{"blau.svg"} << 1 << QSize();
     QTest::newRow("mark 0, before the event: nothing")
         << QStringList{"--chart", "blau.svg", "--mark", "0", "tick blau"} << QByteArray()
         << QStringList{"blau.svg"} << 0 << QSize();

@@ -268,6 +268,25 @@ void TraceScriptTest::aScriptFileIsReadWithinItsBounds_data()
            "reset)";
     QTest::newRow("no step") << QByteArray("# nothing\n") << qint64(0) << QList<qint64>()
                              << "%1: no step in this script";
+    // A saved script says in its first line that it ends with its end line.
+    const QByteArray saved = QByteArray(scriptMarkLine) + "\n\nedit 1\n# trace\n\ntick blau\n";
+    QTest::newRow("saved, whole") << saved + "\n# end of script\n"
+                                  << qint64(0) << QList<qint64>{3, 6} << "";
+    QTest::newRow("saved, cut in a line")
+        << saved + "\n# end of scr" << qint64(0) << QList<qint64>()
+        << "%1:8: the script stops before its last line \"# end of script\": the file is cut, "
+           "written only in part";
+    QTest::newRow("saved, cut after a step")
+        << saved << qint64(0) << QList<qint64>()
+        << "%1:6: the script stops before its last line \"# end of script\": the file is cut, "
+           "written only in part";
+    QTest::newRow("saved, with another script's tail after its end")
+        << saved + "# end of script\ntick blau\n# end of script\n"
+        << qint64(0) << QList<qint64>()
+        << "%1:8: a line after the script's last line \"# end of script\" (line 7): the file "
+           "holds more than one script";
+    QTest::newRow("not saved: no end line needed")
+        << QByteArray("edit 1\ntick blau") << qint64(0) << QList<qint64>{1, 2} << "";
     // 5,000 edits of 65 KB, say: refused by its size, before a line is read.
     QTest::newRow("one byte beyond the bound")
         << QByteArray("edit 1\n") << maxScriptBytes + 1 << QList<qint64>()

@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -290,6 +291,8 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         runner.runStep({item.line.step, item.place});
         if (flushEach)
             out.flush();
+        if (out.status() != QTextStream::Ok)
+            return; // nobody reads the traces any more: main() says why, if anyone listens
     }
     runner.finish();
 }
@@ -322,9 +325,11 @@ int main(int argc, char *argv[])
         out.flush();
         return fail(ToolFailure::Failed, HandlerFailure::describe(std::current_exception()));
     }
-    // Write errors (a full disk, /dev/full) and close errors show here.
+    // Write errors (a full disk, /dev/full) and close errors show here; a
+    // reader that has gone (`| head -1`) ends the run quietly, as it asked.
     if (const QString error = closeOutput(out, output, standardOutput, outputName);
         !error.isEmpty())
-        return fail(ToolFailure::Failed, error);
+        return output.error() == EPIPE ? int(ToolFailure::Failed)
+                                       : fail(ToolFailure::Failed, error);
     return 0;
 }

@@ -48,7 +48,8 @@ std::optional<ChartSize> chartSizeOf(const QString &value)
     return std::nullopt;
 }
 
-// A step to mark: "end", or a whole number from 0.
+// A step to mark: "end", or a whole number from 0; one past any event's last
+// step, however large, marks the end as well.
 std::optional<int> markedStep(const QString &value)
 {
     if (value.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
@@ -56,9 +57,11 @@ std::optional<int> markedStep(const QString &value)
     const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
         return c >= u'0' && c <= u'9';
     });
+    if (!digits)
+        return std::nullopt;
     bool ok = false;
     const int step = value.toInt(&ok);
-    return digits && ok ? std::optional<int>(step) : std::nullopt;
+    return ok ? step : chartMarkEnd; // too large for a number: past every last step
 }
 
 // "--quite" or "-x" as it was written, from the name Qt gives.
