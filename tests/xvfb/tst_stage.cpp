@@ -407,6 +407,7 @@ void probePresent(Findings &findings, ChainView &view, double size)
             checkPresent(trial, view, page, false);
             return trial.isEmpty();
         });
+        QTest::qWait(300); // where the code page was crowded, its code settles smaller
         checkPresent(findings, view, page, true);
     }
 }
