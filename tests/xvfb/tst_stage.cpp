@@ -402,12 +402,15 @@ void probePresent(Findings &findings, ChainView &view, double size)
     present.setSize(size);
     for (const QString &page : {QStringLiteral("picture"), QStringLiteral("code")}) {
         present.showPicture(page == QLatin1String("picture"));
-        waitFor([&] {
+        // Clean twice a moment apart: where the code page was crowded, its
+        // code settles smaller over a few layouts, slower under load.
+        const auto clean = [&] {
             Findings trial;
             checkPresent(trial, view, page, false);
             return trial.isEmpty();
-        });
-        QTest::qWait(300); // where the code page was crowded, its code settles smaller
+        };
+        if (!QTest::qWaitFor([&] { return clean() && (QTest::qWait(300), clean()); }, 10000))
+            findings.add(QStringLiteral("the %1 page does not settle whole").arg(page));
         checkPresent(findings, view, page, true);
     }
 }
