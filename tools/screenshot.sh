@@ -5,9 +5,9 @@
 # them, after a tick on "blau" (tools/screenshot/chainshot), the same at zoom 2
 # on a 1366x768 screen, docs/chain-view-guess.png: the same tick with Guess
 # first on, the view asking for the readings after it and the main window
-# covered, docs/chain-view-present.png: the whole 1366x768 screen in Present
-# mode, the stage three times as large, and docs/chain-code-frames.png: the code
-# and the frames at that step. Run it again after changing the layout of either
+# covered, docs/chain-view-present.png and chain-view-present-code.png: the
+# whole 1366x768 screen in Present mode, its picture and its code page, and
+# docs/chain-code-frames.png: the code and the frames at that step. Run it again after changing the layout of either
 # window.
 #
 # Usage: tools/screenshot.sh [build dir]      (default: build/default, as `make build` makes)
@@ -68,6 +68,8 @@ LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xv
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$build/tools/screenshot/chainshot" "$root/docs/chain-view-guess.png" guessing
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1366x768x24" \
-    "$build/tools/screenshot/chainshot" "$root/docs/chain-view-present.png" present=3
+    "$build/tools/screenshot/chainshot" "$root/docs/chain-view-present.png" present
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1366x768x24" \
+    "$build/tools/screenshot/chainshot" "$root/docs/chain-view-present-code.png" present-code
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$build/tools/screenshot/chainshot" "$root/docs/chain-code-frames.png" code

@@ -143,32 +143,19 @@
         <translation>Der Wertdatensatz in Worten, der Baum der Läufe, die Summen (Strg+3)</translation>
     </message>
     <message>
-        <source>Si&amp;ze:</source>
-        <translation>Gr&amp;öße:</translation>
-    </message>
-    <message>
-        <source>Size of the stage</source>
-        <translation>Größe der Bühne</translation>
-    </message>
-    <message>
-        <source>How large the stage is drawn for the class, on top of the zoom</source>
-        <translation>Wie groß die Bühne für die Klasse gezeichnet wird, zusätzlich zum Zoom</translation>
-    </message>
-    <message>
-        <source>%1×</source>
-        <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Present</source>
-        <translation>Vorführen</translation>
-    </message>
-    <message>
-        <source>The stage alone, filling the screen, for the class (F11; F11 again returns)</source>
-        <translation>Die Bühne allein, bildschirmfüllend, für die Klasse (F11; F11 noch einmal kehrt zurück)</translation>
-    </message>
-    <message>
         <source>Events from number %1 on; older ones are dropped</source>
         <translation>Ereignisse ab Nummer %1; ältere werden verworfen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOverview</name>
+    <message>
+        <source>The whole run</source>
+        <translation>Der ganze Ablauf</translation>
+    </message>
+    <message>
+        <source>The whole run: the region shown framed, the step a line; a click goes there</source>
+        <translation>Der ganze Ablauf: der gezeigte Ausschnitt umrahmt, der Schritt ein Strich; ein Klick geht dorthin</translation>
     </message>
 </context>
 <context>
@@ -546,16 +533,24 @@ Das Handbuch: man varianter; das des Ablaufwerkzeugs: man varianter-trace.
         <translation>den angehakten Kästchen</translation>
     </message>
     <message>
-        <source>%1 (an old copy of %2: %3 then, %4 now)</source>
-        <translation>%1 (eine alte Kopie von %2: damals %3, jetzt %4)</translation>
-    </message>
-    <message>
         <source>%1 at line %2</source>
         <translation>%1 in Zeile %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>an old copy of the set of ticked boxes</source>
+        <translation>eine alte Kopie der angehakten Kästchen</translation>
+    </message>
+    <message>
+        <source>an old copy of %1</source>
+        <translation>eine alte Kopie von %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3 then, %4 now)</source>
+        <translation>%1 (%2: damals %3, jetzt %4)</translation>
     </message>
 </context>
 <context>
@@ -981,6 +976,49 @@ Ereignis).
     </message>
 </context>
 <context>
+    <name>PresentMode</name>
+    <message>
+        <source>Present</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>The stage alone, filling the screen, for the class (F11; F11 again returns)</source>
+        <translation>Die Bühne allein, bildschirmfüllend, für die Klasse (F11; F11 noch einmal kehrt zurück)</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Grö&amp;ße:</translation>
+    </message>
+    <message>
+        <source>Size of the stage</source>
+        <translation>Größe der Bühne</translation>
+    </message>
+    <message>
+        <source>How large the stage is drawn for the class: 1× is read from the back of a classroom</source>
+        <translation>Wie groß die Bühne für die Klasse gezeichnet wird: 1× liest man in der letzten Reihe eines Klassenzimmers</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Code and frames (F6)</source>
+        <translation>Code und Aufrufrahmen (F6)</translation>
+    </message>
+    <message>
+        <source>Picture (F6)</source>
+        <translation>Bild (F6)</translation>
+    </message>
+    <message>
+        <source>The code and the frames in place of the chart and the readings, where they find no room below them (F6)</source>
+        <translation>Der Code und die Aufrufrahmen anstelle des Diagramms und der Lesarten, wo unter ihnen kein Platz für sie ist (F6)</translation>
+    </message>
+    <message>
+        <source>The chart and the readings again (F6)</source>
+        <translation>Wieder das Diagramm und die Lesarten (F6)</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1023,6 +1061,10 @@ Ereignis).
     <message>
         <source>; just written: %1</source>
         <translation>; eben geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lesarten</translation>
     </message>
 </context>
 <context>
@@ -1334,10 +1376,6 @@ Ereignis).
         <translation>%1 ist %2, genommen aus %3 (damals %4)</translation>
     </message>
     <message>
-        <source>%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but %1 still holds %5.</source>
-        <translation>%1 ist eine alte Kopie von %2, genommen, als dort %3 stand; jetzt steht dort %4, aber %1 enthält noch %5.</translation>
-    </message>
-    <message>
         <source>%1 was %2 when the if tested it</source>
         <translation>%1 war %2, als das if es prüfte</translation>
     </message>
@@ -1388,6 +1426,10 @@ Ereignis).
     <message>
         <source>%1 ends with EdBit %2: the event is over.</source>
         <translation>%1 endet mit EdBit %2: das Ereignis ist vorbei.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, taken when that showed %3; %4 shows %5 now, but %1 still holds %6.</source>
+        <translation>%1 ist %2, genommen, als dort %3 stand; jetzt zeigt %4 %5, aber %1 enthält noch %6.</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1556,11 @@ Ereignis).
     <message>
         <source>focus now on %1</source>
         <translation>Fokus jetzt auf %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no item of a radio group</comment>
+        <translation>keine Farbe</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,13 @@
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
 #include "chainview/filewriting.h"
+#include "chainview/focusring.h"
 #include "chainview/framespane.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
 #include "chainview/historylist.h"
+#include "chainview/presentmode.h"
+#include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/scriptstepper.h"
 #include "chainview/stage.h"
@@ -26,24 +29,20 @@
 #include "recorder/chaintexts.h"
 #include "recorder/tracelines.h"
 #include "replay/script.h"
+#include "replay/userevent.h"
 #include "util/fileopening.h"
 #include "util/filewriter.h"
 #include "util/placement.h"
-#include "util/printabletext.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -55,7 +54,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace
@@ -77,16 +75,6 @@ QScrollArea *scrolling(QWidget *page, QWidget *parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(page);
     return area;
-}
-
-QFont magnified(const QFont &font, double factor)
-{
-    QFont larger = font;
-    if (font.pointSizeF() > 0)
-        larger.setPointSizeF(font.pointSizeF() * factor);
-    else
-        larger.setPixelSize(int(std::lround(font.pixelSize() * factor)));
-    return larger;
 }
 
 } // namespace
@@ -116,11 +104,12 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     showLater_.setSingleShot(true);
     connect(&showLater_, &QTimer::timeout, this, &ChainView::showNewest);
 
-    header_ = buildHeader();
     pages_ = new QStackedWidget(this);
     pages_->addWidget(buildStage());
     pages_->addWidget(scrolling(buildEventsPage(), this));
     pages_->addWidget(scrolling(buildDetailsPage(), this));
+    present_ = new PresentMode({*this, *stage_, *stageAndCode_, *chartArea_, *code_, *frames_});
+    header_ = buildHeader();
     auto *layout = new QVBoxLayout(this);
     // Placed at its least size or larger; a guess that needs more room than
     // is left squeezes the chart rather than growing the window off the screen.
@@ -133,6 +122,7 @@ ChainView::ChainView(TVRekord &window, QWidget *parent)
     buildKeys();
     connectParts();
     buildTabOrder();
+    new FocusRing(*this); // over everything else
     // Access keys held down, or pressed faster than a button answers, act
     // once a press.
     qApp->installEventFilter(this);
@@ -168,32 +158,13 @@ QWidget *ChainView::buildHeader()
     for (QWidget *button : sections_->findChildren<QToolButton *>())
         button->setFocusPolicy(Qt::NoFocus);
 
-    magnificationLabel_ = new QLabel(tr("Si&ze:"), header);
-    magnificationBox_ = new QComboBox(header);
-    magnificationBox_->setObjectName(QStringLiteral("magnification"));
-    magnificationBox_->setAccessibleName(tr("Size of the stage"));
-    magnificationBox_->setToolTip(
-        tr("How large the stage is drawn for the class, on top of the zoom"));
-    for (const double factor : magnifications())
-        magnificationBox_->addItem(tr("%1×").arg(QLocale().toString(factor)), factor);
-    magnificationLabel_->setBuddy(magnificationBox_);
-    magnificationLabel_->hide(); // in Present mode only
-    magnificationBox_->hide();
-
-    present_ = new QPushButton(tr("Present"), header);
-    present_->setObjectName(QStringLiteral("present"));
-    present_->setCheckable(true);
-    present_->setToolTip(tr("The stage alone, filling the screen, for the class (F11; F11 again "
-                            "returns)"));
-
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(sections_, 0, Qt::AlignBottom);
     row->addStretch(1);
-    row->addWidget(magnificationLabel_);
-    row->addWidget(magnificationBox_);
+    row->addWidget(present_->bar(), 100); // in Present mode, where the tabs are not
     row->addWidget(guess_->toggle());
-    row->addWidget(present_);
+    row->addWidget(present_->toggle());
     return header;
 }
 
@@ -226,11 +197,11 @@ QWidget *ChainView::buildStage()
 
     stage_ = new Stage(chartSide, chart_, steppingSide, steps_, page);
     stage_->setObjectName(QStringLiteral("stage"));
-    auto *below = new StageAndCode(stage_, buildCodeAndFrames(), page);
-    below->setObjectName(QStringLiteral("stageAndCode"));
+    stageAndCode_ = new StageAndCode(stage_, buildCodeAndFrames(), page);
+    stageAndCode_->setObjectName(QStringLiteral("stageAndCode"));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(below);
+    layout->addWidget(stageAndCode_);
     return page;
 }
 
@@ -336,10 +307,9 @@ void ChainView::buildKeys()
     key(QKeySequence::Open, [this] { script_->openButton()->click(); });
     // A key held down runs no whole script.
     key(QKeySequence(Qt::Key_F8), [this] { script_->nextButton()->click(); });
-    key(QKeySequence(Qt::Key_F11), [this] { setPresenting(!presenting_); });
     for (int section = StageSection; section <= DetailsSection; ++section)
         key(QKeySequence(Qt::CTRL | (Qt::Key_1 + section)), [this, section] {
-            if (!presenting_) // the stage alone meanwhile
+            if (!present_->presenting()) // the stage alone meanwhile
                 sections_->setCurrentIndex(section);
         });
     // The chart larger and smaller, and whole again; the wheel with Ctrl too.
@@ -353,16 +323,23 @@ void ChainView::buildKeys()
 void ChainView::connectParts()
 {
     connect(sections_, &QTabBar::currentChanged, this, &ChainView::showSection);
-    connect(present_, &QPushButton::clicked, this, &ChainView::setPresenting);
-    connect(magnificationBox_, &QComboBox::activated, this,
-            [this](int index) { setMagnification(magnificationBox_->itemData(index).toDouble()); });
+    connect(present_, &PresentMode::presentingChanged, this, &ChainView::presentingChanged);
+    // At hand in Present mode, where the page Events is out of sight.
+    present_->borrow({reset_, undoReset_, script_->nextButton(), script_->line()});
     connect(reset_, &QPushButton::clicked, this, &ChainView::reset);
     connect(undoReset_, &QPushButton::clicked, this, &ChainView::undoReset);
+    connect(&steps_->drawing(), &ReadingsDrawing::acted, this, &ChainView::actForDrawing);
+    connect(&steps_->drawing(), &ReadingsDrawing::bitBoxEntered, this, [this] {
+        // As Tab enters it: the text selected, so that the first key replaces it.
+        window_.EdBit()->setFocus(Qt::TabFocusReason);
+        window_.EdBit()->selectAll();
+    });
     connect(copy_, &QPushButton::clicked, this, &ChainView::copySelectedEvent);
     connect(save_, &QPushButton::clicked, this, &ChainView::saveEvents);
     connect(export_, &QPushButton::clicked, this, &ChainView::exportChart);
     connect(script_, &ScriptStepper::resetRequested, this, &ChainView::reset);
     connect(chart_, &ChartView::stepClicked, cursor_, &StepCursor::showStepIndex);
+    connect(chartArea_, &ChartArea::stepClicked, cursor_, &StepCursor::showStepIndex);
     connect(history_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChainView::showSelectedEvent);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
@@ -389,9 +366,9 @@ void ChainView::buildTabOrder()
     // events with their buttons and the script; then the record, the tree and
     // the totals.
     QList<QWidget *> order = guess_->panel()->tabStops();
-    order << chart_;
+    order << chart_ << &steps_->drawing();
     order << steps_->tabStops() << code_ << frames_;
-    order << guess_->note() << magnificationBox_ << guess_->toggle() << present_;
+    order << guess_->note() << present_->tabStops() << guess_->toggle() << present_->toggle();
     order << history_ << reset_ << undoReset_ << copy_ << export_ << save_ << script_->openButton()
           << script_->nextButton();
     order << record_->tabStops() << tree_ << totals_;
@@ -402,12 +379,6 @@ void ChainView::buildTabOrder()
 int ChainView::eventCount() const
 {
     return events_->size();
-}
-
-const QList<double> &ChainView::magnifications()
-{
-    static const QList<double> factors{1, 1.5, 2, 2.5, 3};
-    return factors;
 }
 
 void ChainView::bringBack()
@@ -470,53 +441,24 @@ void ChainView::placeBeside(const QRect &frame, const QMargins &margins)
     move(pair.companion.topLeft()); // a window's position is that of its frame
 }
 
-void ChainView::setPresenting(bool on)
+void ChainView::presentingChanged(bool on)
 {
-    present_->setChecked(on);
-    if (on == presenting_)
-        return;
-    presenting_ = on;
-    if (on) {
-        normalGeometry_ = geometry();
+    if (on)
         sections_->setCurrentIndex(StageSection);
-        sections_->hide();
-        magnificationLabel_->show();
-        magnificationBox_->show();
-        // Text as large as zoom 2 gives, where the zoom is smaller.
-        const double zoom = screen() ? screen()->devicePixelRatio() : 1;
-        const QList<double> &factors = magnifications();
-        const auto nearest =
-            std::min_element(factors.begin(), factors.end(), [&](double a, double b) {
-                return std::abs(a * zoom - 2) < std::abs(b * zoom - 2);
-            });
-        setMagnification(std::max(1.0, *nearest));
-        // The whole screen also where no window manager makes it so; set
-        // later, a geometry would end the full-screen state.
-        if (screen())
-            setGeometry(screen()->geometry());
-        showFullScreen();
-        activateWindow();
-        // Filling the main window's screen, it hides the main window: nothing to cover.
-        guess_->setMainWindowInSight(screen() != window_.screen());
-    } else {
-        setMagnification(1);
-        magnificationLabel_->hide();
-        magnificationBox_->hide();
-        sections_->show();
-        showNormal();
-        setGeometry(normalGeometry_);
-        guess_->setMainWindowInSight(true);
-    }
-}
-
-void ChainView::setMagnification(double factor)
-{
-    magnification_ = factor;
-    const int index = magnificationBox_->findData(factor);
-    if (index >= 0)
-        magnificationBox_->setCurrentIndex(index);
-    // The stage's own font: every size drawn from it follows.
-    stage_->setFont(factor == 1 ? QFont() : magnified(font(), factor));
+    sections_->setVisible(!on);
+    // As tall as the longest text of the event, so that no step moves the
+    // stage's parts.
+    steps_->reserveCaptionRoom(on);
+    why_->reserveRoom(on);
+    frames_->reserveRoom(on);
+    // As tall as it needs, no taller: the chart takes the room left.
+    why_->setSizePolicy(QSizePolicy::Preferred,
+                        on ? QSizePolicy::Preferred : QSizePolicy::Expanding);
+    // The main window is out of sight: the drawing acts for it.
+    steps_->drawing().setActing(on);
+    // Filling the main window's screen, the view hides the main window:
+    // nothing to cover.
+    guess_->setMainWindowInSight(!on || screen() != window_.screen());
 }
 
 void ChainView::showSection(int index)
@@ -587,6 +529,16 @@ void ChainView::useChosenFile(const FileQuestion &question,
         QMessageBox::warning(this, windowTitle(), question.failure.arg(error));
 }
 
+void ChainView::actForDrawing(const UserEvent &event)
+{
+    // A key goes to the main window's box as typing there does, the window
+    // left as it is: a switch of windows would select the box's text anew.
+    if (event.type == UserEvent::Type::Key)
+        applyEvent(window_, event);
+    else
+        script_->performInMainWindow({.action = ScriptStep::Action::Event, .event = event});
+}
+
 void ChainView::reset()
 {
     guess_->drop();
@@ -635,8 +587,10 @@ QString ChainView::chartContent(const QString &fileName, ChartSize size, bool ma
     chart.heading = events_->heading(index);
     chart.size = size;
     chart.shownIn = chart_->isVisible() ? chart_->size() : QSize();
-    if (markStep)
+    if (markStep) {
         chart.markedStep = chart_->currentStep();
+        chart.caption = steps_->caption();
+    }
     *content = chartFile(events_->event(index), chart, *format);
     return {};
 }
@@ -706,6 +660,8 @@ void ChainView::addEvent(const ChainEvent &event)
     if (events_->dropped() != dropped)
         showDropped();
     guess_->eventAdded(event, events_->words(eventCount() - 1), events_->dropped() + eventCount());
+    if (guess_->pending() && present_->presenting())
+        present_->showPicture(true); // where the guess is asked
     // Showing an event costs several times what the event costs the main
     // window. One event alone is shown at once; in a burst (a key held down,
     // a fast typist) every event is kept at once, and the newest is shown

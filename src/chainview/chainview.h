@@ -12,7 +12,7 @@
 // stepping's buttons. Everything else folds into two more pages, Events (the
 // list, Reset, Copy, Export, Save, the script) and Details (the record in
 // words, the tree, the totals), behind the tabs above the stage. Present mode
-// (F11) fills the screen with the stage alone, its text magnified.
+// (F11, PresentMode) fills the screen with the stage alone, for the back row.
 //
 // The view owns the one step cursor of the selected event; every part that
 // shows a step follows it.
@@ -41,18 +41,20 @@ class FileWriting;
 class FramesPane;
 class GuessFirst;
 class HistoryList;
-class QComboBox;
+class PresentMode;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class RecordPanel;
 class ScriptStepper;
+class StageAndCode;
 class StepCursor;
 class SteppingControls;
 class TVRekord;
 class WhyLine;
 class WrappedLabel;
+struct UserEvent;
 
 class ChainView : public QWidget
 {
@@ -86,10 +88,8 @@ public:
     QString saveChart(const QString &fileName, ChartSize size = ChartSize::Shown,
                       bool markStep = false) const;
 
-    // The stage's magnifications in Present mode, on top of the zoom.
-    static const QList<double> &magnifications();
-    bool presenting() const { return presenting_; }
-    double magnification() const { return magnification_; }
+    // Present mode, with its size and the page the stage shows.
+    PresentMode &presentMode() const { return *present_; }
     // The stage's parts that must fit without scrolling: the chart, the
     // drawing of the readings, the why line and the stepping's buttons.
     Stage *stage() const { return stage_; }
@@ -104,15 +104,9 @@ public slots:
     void copySelectedEvent();
     void saveEvents();
     void exportChart();
-    // Present mode on: the view fills its screen in the desktop's full-screen
-    // way and shows the stage alone, magnified; off: back where it was.
-    void setPresenting(bool on);
     // Shown again after its close box hid it, as it was (bringBackKey() in the
     // main window), and brought to the front.
     void bringBack();
-    // The stage's text and what is measured from it this many times as large,
-    // in Present mode; one of magnifications().
-    void setMagnification(double factor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -170,7 +164,12 @@ private:
     void showUndoReset();
     // After a guess: the event guessed, by its number in the history.
     void showGuessed(int number);
+    // Entering or leaving Present mode: the stage alone, its drawing acting
+    // for the main window out of sight.
+    void presentingChanged(bool on);
     void showSection(int index);
+    // What the drawing of the readings asks for, as a script's step is done.
+    void actForDrawing(const UserEvent &event);
     int selectedEvent() const;
 
     TVRekord &window_;
@@ -179,18 +178,17 @@ private:
     int resets_ = 0; // an event queued before the last reset is not shown
     StepCursor *cursor_;
 
-    // The header: the tabs, Guess first, the magnification and Present.
+    // The header: the tabs, Present mode's bar, Guess first and Present.
     QWidget *header_ = nullptr;
     QTabBar *sections_ = nullptr;
     QStackedWidget *pages_ = nullptr;
-    QLabel *magnificationLabel_ = nullptr;
-    QComboBox *magnificationBox_ = nullptr;
-    QPushButton *present_ = nullptr;
     GuessFirst *guess_;
     ScriptStepper *script_;
+    PresentMode *present_ = nullptr;
 
     // The stage.
     Stage *stage_ = nullptr;
+    StageAndCode *stageAndCode_ = nullptr; // the stage above the code and the frames
     ChartArea *chartArea_ = nullptr;
     ChartView *chart_ = nullptr;
     SteppingControls *steps_ = nullptr;
@@ -222,9 +220,6 @@ private:
     };
     std::optional<BeforeReset> beforeReset_;
     FileWriting *fileWriting_ = nullptr; // made on the first Save or Export
-    bool presenting_ = false;
-    double magnification_ = 1;
-    QRect normalGeometry_; // before Present mode
     // In a burst of events the newest is shown at most this often; see addEvent().
     QTimer showLater_;
     QElapsedTimer sinceShown_;

@@ -92,6 +92,33 @@ void ChartView::zoomBy(double factor)
     emit zoomed();
 }
 
+void ChartView::nameBarsSeen(bool on)
+{
+    nameBarsSeen_ = on;
+    update();
+}
+
+void ChartView::zoomTo(double factor)
+{
+    zoomBy(factor / scale());
+}
+
+double ChartView::lineHeight() const
+{
+    return picture().lineHeight() * scale();
+}
+
+QRectF ChartView::labelRect(int bar) const
+{
+    const QRectF rect = picture().labelRect(bar);
+    return {origin() + rect.topLeft() * scale(), rect.size() * scale()};
+}
+
+bool ChartView::labelShortened(int bar) const
+{
+    return picture().labelShortened(bar);
+}
+
 void ChartView::fit()
 {
     if (fitted())
@@ -151,14 +178,12 @@ void ChartView::paintEvent(QPaintEvent *event)
     const QRectF exposed(QRectF(event->rect()).translated(-origin()).topLeft() / s,
                          QRectF(event->rect()).size() / s);
     picture().paint(painter, current_, exposed.intersected(QRectF(QPointF(), picture().size())));
-    painter.restore();
-    if (hasFocus()) {
-        // Around what the scroll area shows of the chart.
-        const QRect seen = visibleRegion().boundingRect();
-        painter.setPen(QPen(chartMarkColour(palette()), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(seen).adjusted(1, 1, -1, -1));
+    if (nameBarsSeen_) {
+        const QRectF seen = visibleRegion().boundingRect();
+        picture().paintLabelsFromLeft(
+            painter, QRectF(seen.translated(-origin()).topLeft() / s, seen.size() / s));
     }
+    painter.restore();
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)
@@ -205,25 +230,6 @@ void ChartView::wheelEvent(QWheelEvent *event)
         return QWidget::wheelEvent(event); // the scroll area scrolls
     zoomBy(event->angleDelta().y() > 0 ? 1.25 : 1 / 1.25);
     event->accept();
-}
-
-void ChartView::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void ChartView::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-void ChartView::moveEvent(QMoveEvent *event)
-{
-    if (hasFocus())
-        update(); // the focus frame stays at the edges of what is seen
-    QWidget::moveEvent(event);
 }
 
 void ChartView::changeEvent(QEvent *event)

@@ -3,8 +3,8 @@
 // pressed. It is drawn from its font, so it grows with the zoom, and takes its
 // colours from its palette. Fitted, as it starts, the whole chart fills the
 // widget; zoomed in (Ctrl+wheel), it is larger by a factor and the widget as
-// large, for a scroll area (ChartArea) to scroll. With the focus it draws a
-// frame of its text colour around what is seen of it.
+// large, for a scroll area (ChartArea) to scroll. With the focus the view's
+// focus ring marks what is seen of it.
 #pragma once
 
 #include "recorder/chainevent.h"
@@ -42,7 +42,18 @@ public:
     // From the scale drawn now, larger or smaller by factor; fitted again
     // where that is no larger than fitting.
     void zoomBy(double factor);
+    // factor times the natural size, unless that is no larger than fitting.
+    void zoomTo(double factor);
     void fit();
+    // The height of a line of its labels, as drawn now.
+    double lineHeight() const;
+    // Where a bar's label is drawn in the widget, and whether it is shortened.
+    QRectF labelRect(int bar) const;
+    bool labelShortened(int bar) const;
+
+    // Where it scrolls, each bar seen named at the left edge of what is seen
+    // of it, also where its label lies further left.
+    void nameBarsSeen(bool on);
 
     // How high the chart is drawn fitted into this width, with room enough.
     int fittedHeight(int width) const;
@@ -65,9 +76,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     void rebuild();
@@ -79,6 +87,7 @@ private:
     ChartLayout layout_;
     int current_ = -1;
     double zoom_ = 0; // 0: fitted
+    bool nameBarsSeen_ = false;
     // The chart drawn for the font and palette, made when first needed.
     const ChartPicture &picture() const;
     mutable std::unique_ptr<ChartPicture> picture_;

@@ -78,18 +78,48 @@ void CodePane::mark(const SourceSpan &span)
         selections << selection;
     }
     setExtraSelections(selections);
-    if (span.isEmpty()) {
-        // Nothing runs: the file from its top.
-    } else if (hasFocus()) {
+    if (hasFocus())
         placeCaret();
-    } else {
+    else
+        centreMarked();
+    viewport()->update();
+    announce();
+}
+
+void CodePane::centreMarked()
+{
+    if (marked_.isEmpty())
+        return; // nothing runs: where the file was
+    if (lineWrapMode() == QPlainTextEdit::NoWrap) {
         // Scrolled by lines, as the pane's scroll bar counts: the marked one
         // in the middle. Cheaper than moving the caret, which lays out the text.
         const int shown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
-        verticalScrollBar()->setValue(std::max(0, span.first - shown / 2));
+        verticalScrollBar()->setValue(std::max(0, marked_.first - shown / 2));
+        return;
     }
-    viewport()->update();
-    announce();
+    // Wrapped, the scroll bar counts the lines of the blocks laid out.
+    const QTextBlock marked = document()->findBlockByNumber(marked_.first);
+    int line = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid() && block != marked;
+         block = block.next())
+        line += std::max(1, block.lineCount());
+    const int shown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+    verticalScrollBar()->setValue(std::max(0, line - (shown - marked.lineCount()) / 2));
+}
+
+void CodePane::wrapLines(bool on)
+{
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    updateGeometry();
+    centreMarked();
+}
+
+void CodePane::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (!hasFocus())
+        centreMarked(); // more or fewer lines around it
 }
 
 void CodePane::placeCaret()
@@ -104,10 +134,25 @@ void CodePane::placeCaret()
 QSize CodePane::minimumSizeHint() const
 {
     const int frame = 2 * frameWidth();
+    // Wrapped, no scroll bar below, and the marked line with one on either side.
+    const bool wrapped = lineWrapMode() != QPlainTextEdit::NoWrap;
     return {QPlainTextEdit::minimumSizeHint().width(),
-            leastLines * fontMetrics().lineSpacing() + frame +
-                horizontalScrollBar()->sizeHint().height() +
+            (wrapped ? 3 : leastLines) * fontMetrics().lineSpacing() + frame +
+                (wrapped ? 0 : horizontalScrollBar()->sizeHint().height()) +
                 static_cast<int>(2 * document()->documentMargin())};
+}
+
+QList<QRect> CodePane::markedWithNeighbours() const
+{
+    if (marked_.isEmpty())
+        return {};
+    const QTextBlock marked = document()->findBlockByNumber(marked_.first);
+    QList<QRect> lines;
+    for (const QTextBlock &block : {marked.previous(), marked, marked.next()}) {
+        if (block.isValid())
+            lines << blockBoundingGeometry(block).translated(contentOffset()).toAlignedRect();
+    }
+    return lines;
 }
 
 QString CodePane::markedText() const
@@ -145,30 +190,18 @@ void CodePane::paintEvent(QPaintEvent *event)
         painter.fillPath(triangle, palette().color(QPalette::HighlightedText));
         break;
     }
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(palette().color(QPalette::Text), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
-    }
 }
 
 void CodePane::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        mark(marked_); // the marked lines in the new palette's colours
+    // The marked lines in the new palette's colours, in the middle at the new size.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        mark(marked_);
 }
 
 void CodePane::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     placeCaret();
-    viewport()->update(); // the focus mark
-}
-
-void CodePane::focusOutEvent(QFocusEvent *event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    viewport()->update();
 }

@@ -20,7 +20,8 @@ namespace
 struct Choices {
     QString fileName = QDir::home().filePath(QStringLiteral("chart.svg"));
     ChartSize size = ChartSize::Slide;
-    bool mark = false;
+    // A chart is exported from the step the class is looking at.
+    bool mark = true;
 };
 
 // The last export's, for the next.

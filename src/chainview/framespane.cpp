@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <algorithm>
 
@@ -47,7 +48,20 @@ FramesPane::FramesPane(QWidget *parent) : QTreeWidget(parent)
 
 void FramesPane::follow(const StepCursor &cursor)
 {
+    cursor_ = &cursor;
+    connect(&cursor, &StepCursor::eventChanged, this, &FramesPane::reserveForEvent);
     connect(&cursor, &StepCursor::moved, this, [this, &cursor] { setFrames(cursor.frames()); });
+}
+
+void FramesPane::reserveRoom(bool reserve)
+{
+    reserved_ = reserve;
+    reserveForEvent();
+}
+
+void FramesPane::reserveForEvent()
+{
+    reserveRoomFor(reserved_ && cursor_ ? cursor_->event() : ChainEvent());
 }
 
 void FramesPane::setFrames(const QList<Frame> &frames)
@@ -59,11 +73,13 @@ void FramesPane::setFrames(const QList<Frame> &frames)
     for (qsizetype i = 0; i < frames_.size(); ++i) {
         const Frame &frame = frames_.at(i);
         auto *row = new QTreeWidgetItem;
-        row->setText(0, QStringLiteral("#%1 %2").arg(i).arg(frameHeading(frame)));
+        row->setText(0,
+                     wrapped(QStringLiteral("#%1 %2").arg(i).arg(frameHeading(frame)), font(), 0));
         row->setData(0, frameRole, int(i));
         for (const FrameLocal &local : frame.locals) {
             auto *variable = new QTreeWidgetItem(row);
-            variable->setText(0, frameLocalText(local));
+            variable->setText(0,
+                              wrapped(frameLocalText(local), local.stale ? boldFont() : font(), 1));
             variable->setData(0, frameRole, int(i));
             variable->setData(0, staleRole, local.stale);
             if (local.stale)
@@ -86,21 +102,125 @@ void FramesPane::setFrames(const QList<Frame> &frames)
         for (int i = 0; i < row->childCount(); ++i)
             widest = std::max(widest, static_cast<int>(row->child(i)->text(0).size()) + 2);
     }
-    // Bold old copies are a little wider; the item's margins and a pixel to spare.
-    header()->resizeSection(
-        0, indentation() + widest * QFontMetrics(boldFont()).horizontalAdvance(u'M') +
-               2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1);
+    // Bold old copies are a little wider; the item's margins and a pixel to
+    // spare. Broken into lines, the rows are as wide as the pane.
+    if (!wrapping_)
+        header()->resizeSection(
+            0, indentation() + widest * QFontMetrics(boldFont()).horizontalAdvance(u'M') +
+                   2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1);
     // The innermost run is where the keys go on from; without the focus
     // there is no need to lay the rows out for it now: the view picks its
     // first row as it gets the focus.
     if (hasFocus())
         setCurrentItem(rows.first());
+    if (wrapping_)
+        doItemsLayout(); // the rows' heights for their lines now
     scrollToTop();
     announce();
 }
 
+void FramesPane::wrapRows(bool on)
+{
+    wrapping_ = on;
+    updateGeometry();
+    setUniformRowHeights(!on);
+    header()->setStretchLastSection(on);
+    header()->setSectionResizeMode(0, on ? QHeaderView::Stretch : QHeaderView::Interactive);
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setFrames(frames_);
+}
+
+void FramesPane::reserveRoomFor(const ChainEvent &event)
+{
+    innermost_.clear();
+    QSet<QString> seen;
+    for (int step = 0; step < event.steps.size(); ++step) {
+        const QList<Frame> frames = framesAt(event, step);
+        if (frames.isEmpty())
+            continue;
+        // Told apart by their text: most steps repeat a run's locals.
+        const Frame &frame = frames.first();
+        QString text = frameHeading(frame);
+        for (const FrameLocal &local : frame.locals)
+            text += u'\n' + frameLocalText(local);
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            innermost_ << frame;
+        }
+    }
+    updateGeometry();
+}
+
+int FramesPane::innermostHeight(const Frame &frame) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int row = itemDelegate()->sizeHint(option, QModelIndex()).height();
+    const auto lines = [&](const QString &text, const QFont &font, int depth) {
+        return int(wrapped(text, font, depth).count(u'\n'));
+    };
+    const int spacing = fontMetrics().lineSpacing();
+    // "#0 " as the row shows the innermost run.
+    int height = row + spacing * lines(QStringLiteral("#0 ") + frameHeading(frame), font(), 0);
+    for (const FrameLocal &local : frame.locals)
+        height += row + QFontMetrics(local.stale ? boldFont() : font()).lineSpacing() *
+                            lines(frameLocalText(local), local.stale ? boldFont() : font(), 1);
+    return height;
+}
+
+QString FramesPane::wrapped(const QString &text, const QFont &font, int depth) const
+{
+    if (!wrapping_)
+        return text;
+    wrappedWidth_ = viewport()->width();
+    const QFontMetrics metrics(font);
+    const int room = viewport()->width() - indentation() * (depth + 1) -
+                     2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 2;
+    // Broken after a blank where the line would be too wide; a word wider
+    // than the room stands alone on its line.
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = QStringLiteral("  ") + word; // the lines after the first indented
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(u'\n');
+}
+
+void FramesPane::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    // Bold old copies and broken lines in the new font.
+    if (event->type() == QEvent::FontChange)
+        setFrames(frames_);
+}
+
+void FramesPane::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (wrapping_ && viewport()->width() != wrappedWidth_) {
+        setFrames(frames_);
+        updateGeometry(); // broken into other lines, the runs need another height
+    }
+}
+
 QSize FramesPane::minimumSizeHint() const
 {
+    if (wrapping_) {
+        // The tallest innermost run of the event, with its locals: the same
+        // height at every step.
+        int tallest = 0;
+        for (const Frame &frame : innermost_)
+            tallest = std::max(tallest, innermostHeight(frame));
+        return {QTreeWidget::minimumSizeHint().width(),
+                std::max(tallest, 3 * fontMetrics().lineSpacing()) + 2 * frameWidth()};
+    }
     const int row = std::max(fontMetrics().height() + 2, sizeHintForRow(0));
     return {QTreeWidget::minimumSizeHint().width(),
             leastRows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height()};

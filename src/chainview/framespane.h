@@ -28,6 +28,16 @@ public:
     // The innermost run in a line, as a screen reader is told.
     QString innermostText() const;
 
+    // Rows broken into lines at the pane's width, so that no local is cut
+    // (Present mode); or each row one line, the pane scrolling sideways.
+    void wrapRows(bool on);
+    // With rows broken into lines, at least as high as the innermost run
+    // with its locals at any step of the cursor's event, whichever it shows:
+    // no step changes its height (Present mode); or as before.
+    void reserveRoom(bool reserve);
+    // The same for event.
+    void reserveRoomFor(const ChainEvent &event);
+
     // Room for the innermost run and its locals, even where the window scrolls.
     QSize minimumSizeHint() const override;
 
@@ -38,9 +48,24 @@ signals:
     // The user picked this run, or a local of it.
     void frameChosen(const Frame &frame);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void announce();
     QFont boldFont() const;
+    // text in lines as wide as a row at depth has room for, in font.
+    QString wrapped(const QString &text, const QFont &font, int depth) const;
+    // The height of the innermost run's rows, broken into lines.
+    int innermostHeight(const Frame &frame) const;
 
+    void reserveForEvent();
+
+    const StepCursor *cursor_ = nullptr;
+    bool reserved_ = false;
     QList<Frame> frames_;
+    bool wrapping_ = false;
+    mutable int wrappedWidth_ = -1; // the width the rows were broken for
+    QList<Frame> innermost_;        // of each step of the event reserved for, once each
 };

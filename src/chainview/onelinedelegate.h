@@ -18,10 +18,14 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A row of several lines (text broken with "\n") as high as its lines.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // A row too long for its room shows whole as its tool tip.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
 private:
+    int oneLineHigh(const QStyleOptionViewItem &item) const;
+
     bool focusHighlights_;
 };

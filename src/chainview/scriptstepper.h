@@ -32,6 +32,8 @@ public:
     QGroupBox *group() const { return group_; }
     QPushButton *openButton() const { return open_; }
     QPushButton *nextButton() const { return next_; }
+    // The line that says which step Next performs.
+    WrappedLabel *line() const { return line_; }
 
     // Reads fileName with readScriptFile(), the window responsive meanwhile
     // and a read that takes a moment shown with Cancel. When every line of it
@@ -50,6 +52,10 @@ public:
     // Performs the pending script's next step on the main window, as the user
     // would.
     void performNext();
+    // A step on the main window as the user would do it there, the main
+    // window active meanwhile (the drawing of the readings acts so too);
+    // whether its event was performed (a tick of a ticked box is not).
+    bool performInMainWindow(const ScriptStep &step);
 
 signals:
     // A reset step: the view's Reset brings back the start and begins the
@@ -57,9 +63,6 @@ signals:
     void resetRequested();
 
 private:
-    // A step on the main window, active meanwhile; whether its event was
-    // performed (a tick of a ticked box is not).
-    bool performInMainWindow(const ScriptStep &step);
     // The Next button and the line about the pending script.
     void showScript();
 

@@ -18,6 +18,16 @@ public:
     // As small as the stage alone can be: the code and the frames fold away.
     QSize minimumSizeHint() const override;
 
+    // Present mode: the stage as small as it can be with what it shows, the
+    // code and the frames below it, one above the other, in all the rest.
+    void present(bool on);
+
+signals:
+    // Presenting the code and the frames in the stage's place, the room
+    // holds them whole only with the stage's caption gone: smaller code
+    // would do.
+    void codeCrowded();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
@@ -27,4 +37,5 @@ private:
 
     Stage *stage_;
     QWidget *codeAndFrames_;
+    bool presenting_ = false;
 };

@@ -34,7 +34,12 @@ public:
     // 0 without an event.
     int lastStepNumber() const { return std::max(0, static_cast<int>(moments_.size()) - 1); }
     bool atEnd() const { return stepNumber_ >= lastStepNumber(); }
-    const Moment &moment() const { return moments_.isEmpty() ? start_ : moments_.at(stepNumber_); }
+    const Moment &moment() const { return momentAt(stepNumber_); }
+    // The moment at another step number of the event's, as moment() there.
+    const Moment &momentAt(int number) const
+    {
+        return moments_.isEmpty() ? start_ : moments_.at(number);
+    }
     // The step index of the step shown; -1 before the event.
     int stepIndex() const { return moment().stepIndex; }
     // The runs active at the step shown, innermost first: framesAt() once a step.

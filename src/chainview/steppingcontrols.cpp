@@ -34,7 +34,7 @@ SteppingControls::SteppingControls(StepCursor &cursor, QWidget *parent)
       forward_(new QPushButton(tr("&Forward"), this)), slider_(new QSlider(Qt::Horizontal, this)),
       play_(new QPushButton(tr("&Play"), this)), speed_(new QComboBox(this)),
       over_(new QPushButton(tr("Step &over"), this)), out_(new QPushButton(tr("Step ou&t"), this)),
-      timer_(new QTimer(this))
+      timer_(new QTimer(this)), speedLabel_(new QLabel(tr("Spee&d:"), this))
 {
     // Opaque: its buttons and slider change with every event, and the group
     // box around it need not be painted again under them.
@@ -80,9 +80,8 @@ SteppingControls::SteppingControls(StepCursor &cursor, QWidget *parent)
     buttonRow_->addWidget(slider_, 1);
     buttonRow_->addWidget(forward_);
     buttonRow_->addWidget(play_);
-    auto *speedLabel = new QLabel(tr("Spee&d:"), this);
-    speedLabel->setBuddy(speed_);
-    speedRow_->addWidget(speedLabel);
+    static_cast<QLabel *>(speedLabel_)->setBuddy(speed_);
+    speedRow_->addWidget(speedLabel_);
     speedRow_->addWidget(speed_);
     speedRow_->addStretch(1);
     speedRow_->addWidget(over_);
@@ -124,8 +123,13 @@ SteppingControls::SteppingControls(StepCursor &cursor, QWidget *parent)
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int speed) { timer_->setInterval(playIntervals[speed]); });
     timer_->setInterval(playIntervals[1]);
-    connect(&cursor_, &StepCursor::eventChanged, timer_, &QTimer::stop);
+    // A new event stops the playing; the caption's room is the new event's.
+    connect(&cursor_, &StepCursor::eventChanged, this, [this] {
+        timer_->stop();
+        reserveCaptions();
+    });
     connect(&cursor_, &StepCursor::moved, this, &SteppingControls::show);
+    reserveCaptions();
     show();
 }
 
@@ -221,15 +225,112 @@ QSize SteppingControls::leastSize(bool sideBySide) const
     const QSize drawing = drawing_->minimumSizeHint();
     const QSize text = textColumn_->layout()->minimumSize();
     const QSize buttons = buttonRow_->minimumSize();
-    const QSize speed = speedRow_->minimumSize();
+    const QSize speed = speedRowShown_ ? speedRow_->minimumSize() : QSize();
     const int spacing = layout()->spacing();
-    const int rows = buttons.height() + spacing + speed.height();
+    const int rows = buttons.height() + (speedRowShown_ ? spacing + speed.height() : 0);
     const int widestRow = std::max(buttons.width(), speed.width());
     if (sideBySide)
         return {std::max(widestRow, sideBySideWidth()),
                 std::max(drawing.height(), text.height()) + spacing + rows};
     return {std::max({widestRow, drawing.width(), text.width()}),
             drawing.height() + middle_->spacing() + text.height() + spacing + rows};
+}
+
+QSize SteppingControls::leastSizeWithoutDrawing(bool speedRow, bool buttonRow, bool caption) const
+{
+    // From the labels at the width they have: the column's layout may not
+    // have heard yet of a width that changed their height.
+    QSize text = caption ? caption_->minimumSizeHint() : QSize();
+    if (line_) {
+        const QSize line = line_->minimumSizeHint();
+        text = {std::max(text.width(), line.width()),
+                text.height() + (caption ? textColumn_->layout()->spacing() : 0) + line.height()};
+    }
+    // Each row's least size, also while it is hidden: its buttons and the
+    // speed whole, the slider as short as it may be.
+    const auto rowOf = [this](const QList<QWidget *> &parts, int spacing) {
+        QSize row(spacing * int(parts.size() - 1), 0);
+        for (const QWidget *part : parts) {
+            const QSize least = part == slider_ ? part->minimumSizeHint() : part->sizeHint();
+            row = {row.width() + least.width(), std::max(row.height(), least.height())};
+        }
+        return row;
+    };
+    const QSize buttons =
+        buttonRow ? rowOf({back_, slider_, forward_, play_}, buttonRow_->spacing()) : QSize();
+    const QSize speed =
+        speedRow ? rowOf({speedLabel_, speed_, over_, out_}, speedRow_->spacing()) : QSize();
+    const int spacing = layout()->spacing();
+    return {std::max({text.width(), buttons.width(), speed.width()}),
+            text.height() + (buttonRow ? spacing + buttons.height() : 0) +
+                (speedRow ? spacing + speed.height() : 0)};
+}
+
+ReadingsDrawing *SteppingControls::lendDrawing()
+{
+    if (!drawingLent_) {
+        drawingLent_ = true;
+        middle_->removeWidget(drawing_);
+    }
+    return drawing_;
+}
+
+void SteppingControls::takeBackDrawing()
+{
+    if (!drawingLent_)
+        return;
+    drawingLent_ = false;
+    drawing_->setParent(this);
+    middle_->insertWidget(0, drawing_, 0, Qt::AlignLeft | Qt::AlignTop);
+    drawing_->show();
+}
+
+void SteppingControls::showSpeedRow(bool shown)
+{
+    if (shown == speedRowShown_)
+        return;
+    speedRowShown_ = shown;
+    for (QWidget *part : {speedLabel_, static_cast<QWidget *>(speed_),
+                          static_cast<QWidget *>(over_), static_cast<QWidget *>(out_)})
+        part->setVisible(shown);
+}
+
+void SteppingControls::showButtonRow(bool shown)
+{
+    if (shown == buttonRowShown_)
+        return;
+    buttonRowShown_ = shown;
+    for (QWidget *part : {static_cast<QWidget *>(back_), static_cast<QWidget *>(slider_),
+                          static_cast<QWidget *>(forward_), static_cast<QWidget *>(play_)})
+        part->setVisible(shown);
+}
+
+void SteppingControls::showCaption(bool shown)
+{
+    caption_->setVisible(shown);
+}
+
+void SteppingControls::reserveCaptionRoom(bool reserve)
+{
+    captionReserved_ = reserve;
+    // Reserved, it is as high as the longest caption needs, one line or more.
+    caption_->setMinimumLines(reserve ? 1 : 2);
+    reserveCaptions();
+}
+
+void SteppingControls::reserveCaptions()
+{
+    caption_->reserveRoomFor(captionReserved_ ? captions() : QStringList());
+}
+
+QStringList SteppingControls::captions() const
+{
+    QStringList all;
+    if (!cursor_.hasEvent())
+        return all;
+    for (int number = 0; number <= cursor_.lastStepNumber(); ++number)
+        all << captionAt(number);
+    return all;
 }
 
 void SteppingControls::changeEvent(QEvent *event)
@@ -247,10 +348,7 @@ void SteppingControls::show()
     const int number = cursor_.stepNumber();
     const int last = cursor_.lastStepNumber();
     drawing_->setReadings(cursor_.moment().state, cursor_.moment().written);
-    caption_->setText(cursor_.hasEvent()
-                          ? tr("Step %1 of %2: %3")
-                                .arg(QString::number(number), QString::number(last), captionOf())
-                          : QString());
+    caption_->setText(cursor_.hasEvent() ? captionAt(number) : QString());
     {
         const QSignalBlocker quiet(slider_);
         slider_->setRange(0, last);
@@ -269,14 +367,19 @@ void SteppingControls::show()
     QAccessible::updateAccessibility(&said);
 }
 
-QString SteppingControls::captionOf() const
+QString SteppingControls::captionAt(int number) const
 {
-    const Moment &moment = cursor_.moment();
-    if (moment.stepIndex < 0)
-        return tr("before the event");
-    const QString line = traceLine(cursor_.event().steps.at(moment.stepIndex)).text();
-    // The first step shows the user's change too.
-    return cursor_.stepNumber() == 1 && !moment.written.isEmpty()
-               ? tr("the user changes %1; %2").arg(moment.written, line)
-               : line;
+    const Moment &moment = cursor_.momentAt(number);
+    QString what;
+    if (moment.stepIndex < 0) {
+        what = tr("before the event");
+    } else {
+        const QString line = traceLine(cursor_.event().steps.at(moment.stepIndex)).text();
+        // The first step shows the user's change too.
+        what = number == 1 && !moment.written.isEmpty()
+                   ? tr("the user changes %1; %2").arg(moment.written, line)
+                   : line;
+    }
+    return tr("Step %1 of %2: %3")
+        .arg(QString::number(number), QString::number(cursor_.lastStepNumber()), what);
 }

@@ -17,4 +17,15 @@ public:
     explicit WhyLine(QWidget *parent = nullptr);
 
     void follow(const StepCursor &cursor, const GuessFirst &guess);
+    // As tall as the longest line the event's steps say, so that no step
+    // changes the stage's arrangement (Present mode); or as before.
+    void reserveRoom(bool reserve);
+
+private:
+    // What it says at the step of this index (-1: before the event).
+    QString textAt(int stepIndex, const QList<Frame> &frames) const;
+    void reserveTexts();
+
+    const StepCursor *cursor_ = nullptr;
+    bool reserved_ = false;
 };

@@ -76,9 +76,46 @@ void WrappedLabel::setFixedLineCount(int most, int least)
     update();
 }
 
+void WrappedLabel::reserveRoomFor(const QStringList &texts)
+{
+    if (texts == reserved_)
+        return;
+    reserved_ = texts;
+    reservedHeight_ = -1;
+    updateGeometry();
+}
+
+int WrappedLabel::reservedHeight() const
+{
+    if (reserved_.isEmpty())
+        return 0;
+    laidOut(); // measured at the width laid out for
+    if (reservedHeight_ >= 0)
+        return reservedHeight_;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal tallest = 0;
+    for (QString text : reserved_) {
+        QTextLayout measured(text.replace(u'\n', QChar::LineSeparator), font());
+        measured.setTextOption(option);
+        measured.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = measured.createLine(); line.isValid(); line = measured.createLine()) {
+            line.setLineWidth(laidOutWidth_);
+            height += line.height();
+        }
+        measured.endLayout();
+        tallest = std::max(tallest, height);
+    }
+    reservedHeight_ = int(std::ceil(tallest));
+    return reservedHeight_;
+}
+
 bool WrappedLabel::isCut() const
 {
     laidOut();
+    if (!reserved_.isEmpty() && contentsRect().height() >= std::max(height_, reservedHeight()))
+        return false;
     return fixedLines_ > 0 && layout_.lineCount() > shownLineCount();
 }
 
@@ -117,7 +154,8 @@ QSize WrappedLabel::sizeHint() const
     laidOut();
     const int height =
         fixedLines_ > 0 ? linesHigh(fixedLines_) : std::max(tallest_, linesHigh(minimumLines_));
-    return QSize(fontMetrics().averageCharWidth() * preferredCharacters, height)
+    return QSize(fontMetrics().averageCharWidth() * preferredCharacters,
+                 std::max(height, reservedHeight()))
         .grownBy(contentsMargins());
 }
 
@@ -130,9 +168,10 @@ void WrappedLabel::setMinimumLines(int lines)
 QSize WrappedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const int height = fixedLines_ > 0 ? leastFixedLines_ * fontMetrics().lineSpacing() +
-                                             margins.top() + margins.bottom()
-                                       : sizeHint().height();
+    const int height = std::max(fixedLines_ > 0 ? leastFixedLines_ * fontMetrics().lineSpacing() +
+                                                      margins.top() + margins.bottom()
+                                                : sizeHint().height(),
+                                reservedHeight() + margins.top() + margins.bottom());
     return {fontMetrics().averageCharWidth() * 8 + margins.left() + margins.right(), height};
 }
 
@@ -156,23 +195,6 @@ void WrappedLabel::paintEvent(QPaintEvent *event)
         painter.drawText(QPointF(origin.x(), origin.y() + last.y() + last.ascent()),
                          fontMetrics().elidedText(rest, Qt::ElideRight, contentsRect().width()));
     }
-    if (hasFocus()) {
-        // As the tree and the chart mark theirs.
-        painter.setPen(QPen(palette().color(foregroundRole()), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-}
-
-void WrappedLabel::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QFrame::focusInEvent(event);
-}
-
-void WrappedLabel::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QFrame::focusOutEvent(event);
 }
 
 void WrappedLabel::resizeEvent(QResizeEvent *event)
@@ -180,8 +202,12 @@ void WrappedLabel::resizeEvent(QResizeEvent *event)
     QFrame::resizeEvent(event);
     if (fixedLines_ > 0) // fewer or more lines shown whole
         setToolTip(isCut() ? text_ : QString());
-    if (contentsRect().width() != laidOutWidth_)
-        updateGeometry(); // the height follows the new width
+    // The height follows the new width: the layouts around are asked again,
+    // also where something has measured the label at its new width already.
+    if (contentsRect().width() != laidOutWidth_ ||
+        (event->oldSize().width() != event->size().width() &&
+         (fixedLines_ == 0 || !reserved_.isEmpty())))
+        updateGeometry();
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
@@ -189,6 +215,7 @@ void WrappedLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         valid_ = false;
         laidOutWidth_ = -1; // the tallest so far no longer says anything
+        reservedHeight_ = -1;
         updateGeometry();
     }
     QFrame::changeEvent(event);
@@ -199,8 +226,10 @@ int WrappedLabel::laidOut() const
     const int width = std::max(contentsRect().width(), 1);
     if (valid_ && laidOutWidth_ == width)
         return height_;
-    if (laidOutWidth_ != width)
+    if (laidOutWidth_ != width) {
         tallest_ = 0;
+        reservedHeight_ = -1;
+    }
     valid_ = true;
     laidOutWidth_ = width;
     QString lines = text_;

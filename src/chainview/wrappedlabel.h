@@ -8,8 +8,8 @@
 // for a shorter text, so the widgets below it keep their places. It paints its
 // own background, so its group box is not painted again under it; its text is
 // copied with the context menu's Copy; a screen reader reads it as static text.
-// Where it takes the focus (a screen reader's way back to it), it draws a frame
-// of its text colour while it has it.
+// Where it takes the focus (a screen reader's way back to it), the view's
+// focus ring marks it.
 // With a fixed count of lines its height never changes with the text at all:
 // it is as many lines high as the room gives it, at least the least asked
 // for and, where its size policy does not let it grow, at most the most; a text that needs more
@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 #include <QTextLayout>
 
 class WrappedLabel : public QFrame
@@ -36,6 +37,11 @@ public:
     // As tall as most lines whatever the text, or as least where the room is
     // short; 0: as tall as the text.
     void setFixedLineCount(int most, int least = 0);
+    // As tall as the tallest of texts at the label's width, whatever its own
+    // text, so that the texts it will show (each step's, say) never change its
+    // height; none: as before. Where the room gives it that height no text of
+    // them is cut, whatever the fixed count of lines.
+    void reserveRoomFor(const QStringList &texts);
     // Whether the text shown is cut short of its end.
     bool isCut() const;
     // The lines shown whole at the height the label has, with a fixed count.
@@ -48,8 +54,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The text broken into lines at the label's width, made again only when
@@ -57,6 +61,8 @@ private:
     int laidOut() const;
     // The height of so many lines of text.
     int linesHigh(int lines) const;
+    // The tallest of the reserved texts at the width laid out for.
+    int reservedHeight() const;
 
     QString text_;
     mutable QTextLayout layout_;
@@ -64,6 +70,8 @@ private:
     mutable int laidOutWidth_ = -1;
     mutable int height_ = 0;
     mutable int tallest_ = 0; // at laidOutWidth_
+    QStringList reserved_;
+    mutable int reservedHeight_ = -1; // at laidOutWidth_; -1: not measured
     int minimumLines_ = 1;
     int fixedLines_ = 0;
     int leastFixedLines_ = 0;

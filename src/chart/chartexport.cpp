@@ -34,27 +34,66 @@ QFont headingFont(QFont font)
     return font;
 }
 
-// The heading's line and the space around it.
-double headingHeight(const QFont &font)
+// The heading's line and the space around it, or two lines where the caption
+// goes under the heading.
+double headingHeight(const QFont &font, bool twoLines)
 {
-    return 1.5 * QFontMetricsF(font).height();
+    return (twoLines ? 2.7 : 1.5) * QFontMetricsF(font).height();
 }
 
-// The heading and the chart under it, measured once for the size and the
-// paint, at scale 1, the chart made to fit into room where it is given.
+// The heading and the caption beside it, where the line holds both; nothing in
+// either that an XML file may not hold.
+struct HeadingLine {
+    HeadingLine(const ChartExport &options, const QFont &bold, const QFont &regular)
+        : heading(xmlSafeText(options.heading)), caption(xmlSafeText(options.caption)),
+          margin(QFontMetricsF(bold).height() / 2),
+          headingWidth(QFontMetricsF(bold).horizontalAdvance(heading)),
+          captionWidth(caption.isEmpty() ? 0 : QFontMetricsF(regular).horizontalAdvance(caption)),
+          gap(QFontMetricsF(regular).height())
+    {
+    }
+    // The width of the line with the caption beside the heading.
+    double oneLine() const { return margin + headingWidth + gap + captionWidth + margin; }
+    bool besideFits(double width) const { return caption.isEmpty() || oneLine() <= width; }
+
+    QString heading;
+    QString caption;
+    double margin;
+    double headingWidth;
+    double captionWidth;
+    double gap;
+};
+
+// The heading, the caption and the chart under them, measured once for the
+// size and the paint, at scale 1, the chart made to fit into room where it is
+// given.
 struct Sheet {
-    Sheet(const ChartLayout &layout, const QString &heading, const QFont &font, const QSize &room,
-          const QPalette &palette)
-        : chartTop(headingHeight(headingFont(font))),
+    Sheet(const ChartLayout &layout, const ChartExport &options, const QFont &font,
+          const QSize &room, const QPalette &palette)
+        : line(options, headingFont(font), font),
+          beside(room.isEmpty() || line.besideFits(room.width())),
+          chartTop(headingHeight(headingFont(font), !beside)),
           chartLimit(room.isEmpty() ? QSizeF()
                                     : QSizeF(room.width(), std::floor(room.height() - chartTop))),
-          picture(layout, font, palette, chartLimit), font(headingFont(font))
+          picture(layout, font, palette, chartLimit), font(headingFont(font)), captionFont(font)
     {
         const QFontMetricsF metrics(this->font);
-        margin = metrics.height() / 2;
-        size = QSizeF(picture.size().width(), chartTop + picture.size().height());
-        // One line, and nothing in it that an XML file may not hold.
-        text = metrics.elidedText(xmlSafeText(heading), Qt::ElideRight, size.width() - 2 * margin);
+        margin = line.margin;
+        // As wide as the heading's line, which says what the marked step did:
+        // whole where the room allows.
+        double width = picture.size().width();
+        if (beside)
+            width = std::max(width, std::ceil(line.oneLine()));
+        else
+            width = std::max(width, std::ceil(line.captionWidth + 2 * margin));
+        if (!room.isEmpty())
+            width = std::min(width, double(room.width()));
+        size = QSizeF(width, chartTop + picture.size().height());
+        const double captionRoom =
+            beside ? size.width() - line.oneLine() + line.captionWidth : size.width() - 2 * margin;
+        caption = QFontMetricsF(captionFont).elidedText(line.caption, Qt::ElideRight, captionRoom);
+        captionCut = caption != line.caption;
+        text = metrics.elidedText(line.heading, Qt::ElideRight, size.width() - 2 * margin);
     }
 
     void paint(QPainter &painter, std::optional<int> markedStep, const QPalette &palette) const
@@ -62,20 +101,45 @@ struct Sheet {
         painter.save();
         painter.setFont(font);
         painter.setPen(palette.color(QPalette::WindowText));
-        painter.drawText(QPointF(margin, margin + QFontMetricsF(font).ascent()), text);
+        const QFontMetricsF metrics(font);
+        const double baseline = margin + metrics.ascent();
+        painter.drawText(QPointF(margin, baseline), text);
+        if (!caption.isEmpty()) {
+            painter.setFont(captionFont);
+            painter.drawText(beside ? QPointF(margin + line.headingWidth + line.gap, baseline)
+                                    : QPointF(margin, baseline + metrics.height() * 1.2),
+                             caption);
+        }
         painter.translate(0, chartTop);
         picture.paint(painter, markedStep.value_or(beforeEveryColumn));
         painter.restore();
     }
 
+    // Whether a text had to be shortened: the caption, a bar's label.
+    bool cut() const
+    {
+        if (captionCut)
+            return true;
+        for (int i = 0; i < picture.barCount(); ++i) {
+            if (picture.labelShortened(i))
+                return true;
+        }
+        return false;
+    }
+
     static constexpr int beforeEveryColumn = -1;
+    HeadingLine line;
+    bool beside = true;
     double chartTop = 0;
     QSizeF chartLimit;
     ChartPicture picture;
     QFont font;
+    QFont captionFont;
     double margin = 0;
     QSizeF size;
     QString text;
+    QString caption;
+    bool captionCut = false;
 };
 
 double scaleToFit(const QSizeF &own, const QSize &room)
@@ -102,7 +166,7 @@ Placed placed(const ChartLayout &layout, const ChartExport &options)
     if (options.size == ChartSize::Shown) {
         placement.pixelsPerUnit = 2; // for a sharp projection
         placement.font = font;
-        const Sheet sheet(layout, options.heading, font, {}, slidePalette());
+        const Sheet sheet(layout, options, font, {}, slidePalette());
         const double scale =
             options.shownIn.isEmpty() ? 1 : scaleToFit(sheet.size, options.shownIn);
         placement.size = roundedUp(sheet.size * scale);
@@ -116,13 +180,12 @@ Placed placed(const ChartLayout &layout, const ChartExport &options)
     // the least labels where none does, with the columns narrower and the
     // rows lower still.
     const auto roomy = [&](int pixels) {
-        const Sheet sheet(layout, options.heading, inPixels(font, pixels), slideSize,
-                          slidePalette());
+        const Sheet sheet(layout, options, inPixels(font, pixels), slideSize, slidePalette());
         const ChartPicture &picture = sheet.picture;
         return sheet.size.width() <= slideSize.width() &&
                sheet.size.height() <= slideSize.height() &&
                picture.columnWidth() >= 0.8 * picture.lineHeight() &&
-               picture.rowHeight() >= 2 * picture.lineHeight();
+               picture.rowHeight() >= 2 * picture.lineHeight() && !sheet.cut();
     };
     int pixels = slideLabelPixels;
     for (int low = slideLabelPixels + 1, high = 2 * slideLabelPixels; low <= high;) {
@@ -135,7 +198,7 @@ Placed placed(const ChartLayout &layout, const ChartExport &options)
         }
     }
     placement.font = inPixels(font, pixels);
-    const Sheet sheet(layout, options.heading, placement.font, slideSize, slidePalette());
+    const Sheet sheet(layout, options, placement.font, slideSize, slidePalette());
     placement.chartLimit = sheet.chartLimit;
     // A chart too large even so is made smaller: the one case of smaller labels.
     const double scale = std::min(1.0, scaleToFit(sheet.size, slideSize));
@@ -179,7 +242,7 @@ QByteArray chartFile(const ChainEvent &event, const ChartExport &options, ChartF
     const ChartLayout layout = chartLayout(event);
     const Placed at = placed(layout, options);
     const ChartPlacement &placement = at.placement;
-    const Sheet sheet(layout, options.heading, placement.font,
+    const Sheet sheet(layout, options, placement.font,
                       options.size == ChartSize::Slide ? slideSize : QSize(), palette);
     const auto paint = [&](QPainter &painter) {
         painter.fillRect(QRect(QPoint(0, 0), placement.size), palette.color(QPalette::Window));

@@ -42,6 +42,9 @@ struct ChartExport {
     ChartSize size = ChartSize::Shown;
     QSize shownIn; // for Shown: the size the chart is fitted into; empty: its own size
     std::optional<int> markedStep; // marked as the current step: an index into ChainEvent::steps
+    // Under the heading, where a step is marked: what the step did, as the
+    // chain view's caption says it ("Step 42 of 67: sets CkBoxBlau to unticked").
+    QString caption;
 };
 
 // Where the chart lands in the exported picture, in the SVG's units.

@@ -292,16 +292,132 @@ ChartPicture::ChartPicture(const ChartLayout &layout, const QFont &font, const Q
         margin;
     size_ = QSizeF(std::ceil(width), std::ceil(legend_ + legendLines * line_ * 1.2 + margin));
 
-    // Elided once: the picture is painted again for every step shown.
-    labels_.reserve(layout_.bars.size());
-    for (int i = 0; i < layout_.bars.size(); ++i) {
-        const QString &label = layout_.bars.at(i).label;
-        const double room = labelRoom(i);
-        labels_ << (textLineWidth(label, font_) <= room
-                        ? label
-                        : metrics.elidedText(label, Qt::ElideRight, room));
+    // Placed once: the picture is painted again for every step shown.
+    placeLabels(metrics);
+    for (int i = 0; i < layout_.bars.size(); ++i)
         hatching_ << hatching(barRect(i), handlerPattern(layout_.bars.at(i).handler), line_ / 3);
+}
+
+void ChartPicture::placeLabels(const QFontMetricsF &metrics)
+{
+    const double gap = line_ / 2;
+    const double leftmost = line_ / 4;
+    const double rightmost = size_.width() - line_ / 4;
+    const auto count = layout_.bars.size();
+    labels_.resize(count);
+    labelRects_.resize(count);
+    nextInLane_.fill(-1, count);
+    // One lane above the bars of each depth, whose bars start left to right
+    // in the order the runs started.
+    QList<QList<int>> lanes(std::max(1, layout_.depths));
+    for (int i = 0; i < count; ++i)
+        lanes[std::clamp(layout_.bars.at(i).depth, 0, int(lanes.size()) - 1)] << i;
+    for (const QList<int> &lane : std::as_const(lanes)) {
+        QList<double> x;
+        QList<double> width;
+        QList<double> least; // the leftmost place that still reaches over its bar
+        for (qsizetype k = 0; k + 1 < lane.size(); ++k)
+            nextInLane_[lane.at(k)] = lane.at(k + 1);
+        for (qsizetype k = 0; k < lane.size(); ++k) {
+            const QRectF bar = barRect(lane.at(k));
+            const double w = textLineWidth(layout_.bars.at(lane.at(k)).label, font_);
+            const double overlap = std::min(bar.width(), line_) / 2;
+            const double lo = std::max(leftmost, bar.left() + overlap - w);
+            const double hi = std::max(lo, std::min(bar.right() - overlap, rightmost - w));
+            // At its bar's start, or after the label before it.
+            double at = std::clamp(bar.left(), lo, hi);
+            if (k > 0)
+                at = std::max(at, x.last() + width.last() + gap);
+            if (at > hi) {
+                // Too far right: the labels before it move left, each as far
+                // as it still reaches over its own bar.
+                at = hi;
+                double next = at;
+                for (qsizetype j = k - 1; j >= 0 && x.at(j) + width.at(j) + gap > next; --j) {
+                    x[j] = std::max(least.at(j), next - gap - width.at(j));
+                    next = x.at(j);
+                }
+            }
+            x << at;
+            width << w;
+            least << lo;
+        }
+        // Where a lane is too full even so, a label gives way to the next,
+        // shortened with "…"; and none reaches past the chart's edge.
+        for (qsizetype k = 0; k < lane.size(); ++k) {
+            double room = rightmost - x.at(k);
+            if (k + 1 < lane.size())
+                room = std::min(room, x.at(k + 1) - gap - x.at(k));
+            const int bar = lane.at(k);
+            const QString &label = layout_.bars.at(bar).label;
+            const double w = std::clamp(room, 0.0, width.at(k));
+            labels_[bar] = w < width.at(k) ? metrics.elidedText(label, Qt::ElideRight, w) : label;
+            labelRects_[bar] = QRectF(x.at(k), barRect(bar).top() - line_, w, line_);
+        }
     }
+}
+
+void ChartPicture::paintLabelsFromLeft(QPainter &painter, const QRectF &shown) const
+{
+    const double pad = line_ / 4;
+    const double gap = line_ / 2;
+    const QRectF room = shown.adjusted(pad, 0, -pad, 0);
+    // Where each label is seen: moved in from the left edge where its bar
+    // reaches into the room, moved in from the right edge where it still
+    // reaches over its bar there; none where it would be seen cut.
+    QList<QRectF> seen = labelRects_;
+    QList<bool> shownWhole(labelRects_.size(), false);
+    QList<int> previousInLane(labelRects_.size(), -1);
+    for (int i = 0; i < nextInLane_.size(); ++i) {
+        if (nextInLane_.at(i) >= 0)
+            previousInLane[nextInLane_.at(i)] = i;
+    }
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const QRectF bar = barRect(i);
+        QRectF &at = seen[i];
+        if (at.top() < shown.top() || at.bottom() > shown.bottom())
+            continue; // half a label at the top or the bottom reads as a cut word
+        if (at.left() < room.left() && bar.right() > room.left()) {
+            double x = room.left();
+            if (const int next = nextInLane_.at(i); next >= 0)
+                x = std::min(x, labelRects_.at(next).left() - gap - at.width());
+            at.moveLeft(std::max(x, at.left()));
+        }
+        if (at.right() > room.right() && at.left() >= room.left()) {
+            double x = room.right() - at.width();
+            if (const int before = previousInLane.at(i); before >= 0)
+                x = std::max(x, seen.at(before).right() + gap);
+            if (x + at.width() >= bar.left() + std::min(bar.width(), line_) / 2)
+                at.moveLeft(std::min(x, at.left()));
+        }
+        shownWhole[i] = at.left() >= room.left() - pad && at.right() <= room.right() + pad;
+    }
+    painter.save();
+    painter.setFont(font_);
+    painter.setPen(textColour(palette_));
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        const QRectF &own = labelRects_.at(i);
+        if (shownWhole.at(i) && seen.at(i) == own)
+            continue; // painted where it is already
+        // What is seen of it in its own place goes.
+        if (own.intersects(shown))
+            painter.fillRect(own.intersected(shown), palette_.color(QPalette::Window));
+    }
+    for (int i = 0; i < layout_.bars.size(); ++i) {
+        if (shownWhole.at(i) && seen.at(i) != labelRects_.at(i))
+            drawTextLine(painter, seen.at(i), Qt::AlignLeft | Qt::AlignBottom, labels_.at(i));
+    }
+    painter.restore();
+}
+
+bool ChartPicture::labelShortened(int bar) const
+{
+    return labels_.value(bar) != layout_.bars.at(bar).label;
+}
+
+QRectF ChartPicture::labelRect(int bar) const
+{
+    return labelRects_.value(bar);
 }
 
 double ChartPicture::rowTop(int depth) const
@@ -320,17 +436,6 @@ QRectF ChartPicture::barRect(int bar) const
     const double top = rowTop(b.depth) + line_;
     return QRectF(left_ + b.firstColumn * column_ + 1, top,
                   (b.lastColumn - b.firstColumn + 1) * column_ - 2, row_ - 1.2 * line_);
-}
-
-double ChartPicture::labelRoom(int bar) const
-{
-    const ChartBar &b = layout_.bars.at(bar);
-    double right = size_.width();
-    for (const ChartBar &other : layout_.bars) {
-        if (other.depth == b.depth && other.firstColumn > b.firstColumn)
-            right = std::min(right, left_ + other.firstColumn * column_);
-    }
-    return right - (left_ + b.firstColumn * column_) - line_ / 4;
 }
 
 std::optional<int> ChartPicture::stepAt(const QPointF &point) const
@@ -398,7 +503,7 @@ void ChartPicture::paintBars(QPainter &painter, const QRectF &shown) const
     for (int i = 0; i < layout_.bars.size(); ++i) {
         const ChartBar &bar = layout_.bars.at(i);
         const QRectF rect = barRect(i);
-        const QRectF label(rect.left(), rect.top() - line_, labelRoom(i), line_);
+        const QRectF &label = labelRects_.at(i);
         if (!shown.intersects(rect.united(label)))
             continue;
         paintBarShape(painter, rect, bar.handler, palette_, hatching_.at(i));

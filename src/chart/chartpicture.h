@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 
 // The least contrast of bars, marks and text against the background.
@@ -52,15 +53,31 @@ public:
     // given, only what reaches into it: a wide chart scrolls.
     void paint(QPainter &painter, int currentStep, const QRectF &exposed = {}) const;
 
+    // Over what paint() drew, where a chart scrolls and shown is what is seen
+    // of it: the labels of the bars that reach into shown from its left,
+    // whose own place lies left of it, moved in to its left edge as far as
+    // the label after them allows, so that each bar seen is named; a label
+    // that would end past the right edge moved in while it still reaches
+    // over its bar; and no label seen cut at any edge.
+    void paintLabelsFromLeft(QPainter &painter, const QRectF &shown) const;
+
     // The step of the column under point, or none outside the columns.
     std::optional<int> stepAt(const QPointF &point) const;
     QRectF columnRect(int column) const;
     QRectF barRect(int bar) const;
+    // Where a bar's label is drawn, and whether it had to be shortened.
+    QRectF labelRect(int bar) const;
+    bool labelShortened(int bar) const;
+    int barCount() const { return static_cast<int>(layout_.bars.size()); }
+    const QFont &font() const { return font_; }
 
 private:
     double rowTop(int depth) const;
-    // How far right the label of a bar may reach: to the next bar at its depth.
-    double labelRoom(int bar) const;
+    // Each bar's label placed in the lane above its bars: at its bar's start,
+    // or right after the label before it at its depth where that one is
+    // longer than its own bar, as long as it starts above its own bar. Only a
+    // label that cannot start there is shortened with "…".
+    void placeLabels(const QFontMetricsF &metrics);
     void paintHeader(QPainter &painter) const;
     // Each paints what reaches into shown.
     void paintBars(QPainter &painter, const QRectF &shown) const;
@@ -78,6 +95,8 @@ private:
     double marks_ = 0;  // top of the strip of column marks
     double legend_ = 0; // top of the legend
     QSizeF size_;
-    QStringList labels_;           // the bars' labels, elided to their room
+    QStringList labels_;           // the bars' labels, whole but where they cannot be
+    QList<QRectF> labelRects_;     // where each is drawn
+    QList<int> nextInLane_;        // the bar whose label comes next at its depth, or -1
     QList<QPainterPath> hatching_; // the bars' patterns, cut to their bars
 };

@@ -157,6 +157,13 @@ QString copiedFromName(CopiedFrom from)
     return {};
 }
 
+QString oldCopyOf(CopiedFrom from)
+{
+    if (from == CopiedFrom::ColourSet)
+        return FramesWords::tr("an old copy of the set of ticked boxes");
+    return FramesWords::tr("an old copy of %1").arg(copiedFromName(from));
+}
+
 QString readingOf(CopiedFrom from, const ViewState &state)
 {
     switch (from) {
@@ -180,8 +187,8 @@ QString frameLocalText(const FrameLocal &local)
     const QString text = QStringLiteral("%1 = %2").arg(local.name, local.value);
     if (!local.stale)
         return text;
-    return FramesWords::tr("%1 (an old copy of %2: %3 then, %4 now)")
-        .arg(text, copiedFromName(local.from), local.readingThen, local.readingNow);
+    return FramesWords::tr("%1 (%2: %3 then, %4 now)")
+        .arg(text, oldCopyOf(local.from), local.readingThen, local.readingNow);
 }
 
 QString frameHeading(const Frame &frame)

@@ -44,6 +44,9 @@ SourceSpan statementOfStep(const ChainEvent &event, int step,
 // What a local was copied from, as the trace and the window name it: "EdBit",
 // "RaGrBoolean", "RaGrType", "the set of ticked boxes"; empty for nothing.
 QString copiedFromName(CopiedFrom from);
+// "an old copy of EdBit", "an old copy of the set of ticked boxes": one text a
+// reading, since a language may bend the name after "copy of".
+QString oldCopyOf(CopiedFrom from);
 // That reading in state: "\"101\"", "True", "Gelb", "rot,blau".
 QString readingOf(CopiedFrom from, const ViewState &state);
 

@@ -55,11 +55,10 @@ QString valueText(const FrameLocal &local)
 
 QString staleText(const FrameLocal &local)
 {
-    return StepReasonWords::tr(
-               "%1 is an old copy of %2, taken when that showed %3; %2 shows %4 now, but "
-               "%1 still holds %5.")
-        .arg(local.name, copiedFromName(local.from), local.readingThen, local.readingNow,
-             local.value);
+    return StepReasonWords::tr("%1 is %2, taken when that showed %3; %4 shows %5 now, but "
+                               "%1 still holds %6.")
+        .arg(local.name, oldCopyOf(local.from), local.readingThen, copiedFromName(local.from),
+             local.readingNow, local.value);
 }
 
 // The record's fields an if tests, as they were when it tested them: before

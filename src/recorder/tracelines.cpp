@@ -27,7 +27,11 @@ QString settingValue(const ChainStep &step)
         // script's comment lines escaped, on one line.
         return quotedText(step.text);
     case ChainStep::Control::RadioGroup:
-        return QStringLiteral("%1 (%2)").arg(step.text).arg(step.value);
+        // No item: said in the reader's language, as everywhere else.
+        return QStringLiteral("%1 (%2)")
+            .arg(step.value < 0 ? TraceLinesWords::tr("none", "no item of a radio group")
+                                : step.text)
+            .arg(step.value);
     case ChainStep::Control::CheckBox:
         return step.value ? TraceLinesWords::tr("ticked") : TraceLinesWords::tr("unticked");
     }

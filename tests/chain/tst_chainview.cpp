@@ -14,10 +14,12 @@
 #include "chainview/eventtree.h"
 #include "chainview/exportchartdialog.h"
 #include "chainview/filewriting.h"
+#include "chainview/focusring.h"
 #include "chainview/framespane.h"
 #include "chainview/guesscover.h"
 #include "chainview/guessfirst.h"
 #include "chainview/guesspanel.h"
+#include "chainview/presentmode.h"
 #include "chainview/readingsdrawing.h"
 #include "chainview/recordpanel.h"
 #include "chainview/scriptreading.h"
@@ -203,10 +205,13 @@ private slots:
     void rowsReportTheirLevel();
     void theFocusedRowIsMarked_data();
     void theFocusedRowIsMarked();
-    void everyNewStopShowsItsFocus_data();
-    void everyNewStopShowsItsFocus();
+    void everyStopShowsAFocusRing_data();
+    void everyStopShowsAFocusRing();
     void eachPressStepsOnce();
     void presentFillsTheScreenWithTheStage();
+    void theDrawingActsForTheMainWindowInPresentMode_data();
+    void theDrawingActsForTheMainWindowInPresentMode();
+    void resetUndoAndTheScriptInPresentMode();
     void codeAndFramesFollowTheStep();
     void aPickedRunShowsItsCode();
     void thePanesMarkTheStepAndTheFocus_data();
@@ -367,6 +372,7 @@ bool ChainViewTest::chainShown() const
                                  part<QWidget>("bitTextPath"),
                                  part<QWidget>("totals"),
                                  view_->findChild<SteppingControls *>(),
+                                 &view_->findChild<SteppingControls *>()->drawing(),
                                  view_->findChild<RecordPanel *>()};
     // On whichever page they sit: each page is shown in turn.
     auto *sections = part<QTabBar>("sections");
@@ -881,7 +887,7 @@ void ChainViewTest::aClosedViewComesBackWithItsKey()
     cursor.showStepIndex(3);
     const int number = cursor.stepNumber();
     if (presenting)
-        view_->setPresenting(true);
+        view_->presentMode().setPresenting(true);
     const ViewState readings = captureState(*window_);
 
     QVERIFY(view_->close());
@@ -893,7 +899,7 @@ void ChainViewTest::aClosedViewComesBackWithItsKey()
     QTRY_VERIFY(view_->isVisible());
     QCOMPARE(view_->eventCount(), 2);
     QCOMPARE(cursor.stepNumber(), number);
-    QCOMPARE(view_->presenting(), presenting);
+    QCOMPARE(view_->presentMode().presenting(), presenting);
     QCOMPARE(bool(view_->windowState() & Qt::WindowFullScreen), presenting);
     QCOMPARE(captureState(*window_), readings);
     QTest::qWait(50); // an event still queued would arrive
@@ -1341,7 +1347,8 @@ void ChainViewTest::rowsReportTheirLevel()
     // Tab goes as one reads, page by page (a hidden page's stops are
     // skipped): on the stage the guess (shown only with Guess first on), the
     // chart, the caption, why and the stepping, the code and the frames, and
-    // the note that stands for them while guessing; the header's controls;
+    // the note that stands for them while guessing; the header's controls,
+    // Present mode's bar among them;
     // the events with their buttons and the script's; the record, the tree
     // and the totals.
     QStringList chain;
@@ -1351,18 +1358,18 @@ void ChainViewTest::rowsReportTheirLevel()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != part<QWidget>("chart"));
-    QCOMPARE(chain, (QStringList{"chart",        "caption",       "why",         "back",
-                                 "step",         "forward",       "play",        "speed",
-                                 "stepOver",     "stepOut",       "code",        "frames",
-                                 "hiddenChain",  "magnification", "guessFirst",  "present",
-                                 "history",      "reset",         "undoReset",   "copy",
-                                 "exportChart",  "save",          "openScript",  "next",
-                                 "kind",         "payload",       "readings",    "chainTree",
-                                 "totals",       "guessHeading",  "guessText",   "guessFalse",
-                                 "guessTrue",    "guessRot",      "guessGelb",   "guessBlau",
-                                 "guessLila",    "guessNoColour", "guessBoxRot", "guessBoxGelb",
-                                 "guessBoxBlau", "guessBoxLila",  "checkGuess",  "markText",
-                                 "markBoolean",  "markColour",    "markTicked"}));
+    QCOMPARE(
+        chain,
+        (QStringList{"chart",        "caption",      "why",          "back",          "step",
+                     "forward",      "play",         "speed",        "stepOver",      "stepOut",
+                     "code",         "frames",       "hiddenChain",  "magnification", "stagePage",
+                     "guessFirst",   "present",      "history",      "reset",         "undoReset",
+                     "copy",         "exportChart",  "save",         "openScript",    "next",
+                     "kind",         "payload",      "readings",     "chainTree",     "totals",
+                     "guessHeading", "guessText",    "guessFalse",   "guessTrue",     "guessRot",
+                     "guessGelb",    "guessBlau",    "guessLila",    "guessNoColour", "guessBoxRot",
+                     "guessBoxGelb", "guessBoxBlau", "guessBoxLila", "checkGuess",    "markText",
+                     "markBoolean",  "markColour",   "markTicked"}));
 }
 
 void ChainViewTest::theFocusedRowIsMarked_data()
@@ -1421,24 +1428,27 @@ void ChainViewTest::theFocusedRowIsMarked()
     QVERIFY(colourAt({plain.left() + 1, plain.center().y()}) != text);
 }
 
-void ChainViewTest::everyNewStopShowsItsFocus_data()
+void ChainViewTest::everyStopShowsAFocusRing_data()
 {
     theFocusedRowIsMarked_data();
 }
 
-// Reached with Tab, each label that is a Tab stop and the chart draw a frame
-// of a colour that stands out from the window's by 3:1 at least, and none
-// without the focus; the Present button and the stage's size draw the
-// style's mark. In light and dark palettes alike.
-void ChainViewTest::everyNewStopShowsItsFocus()
+// Reached with Tab, every Tab stop of the view, buttons, the speed and the
+// slider included, has a ring around it at least 3 pixels wide in a colour
+// that stands out from the window's by 3:1 at least; in Present mode the ring
+// is wider with the larger text. In light and dark palettes alike.
+void ChainViewTest::everyStopShowsAFocusRing()
 {
     QFETCH(QPalette, palette);
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    view_->cursor().setStepNumber(10); // every button takes the keys
     view_->setPalette(palette);
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
     const QColor window = palette.color(QPalette::Window);
+    const auto *ring = view_->findChild<FocusRing *>();
+    QVERIFY(ring);
     auto *sections = part<QTabBar>("sections");
     const auto reachedWithTab = [&](QWidget *stop) {
         QWidget *before = stop->previousInFocusChain();
@@ -1449,45 +1459,45 @@ void ChainViewTest::everyNewStopShowsItsFocus()
         QTest::keyClick(before, Qt::Key_Tab);
         return stop->hasFocus();
     };
-    const auto pictures = [&](QWidget *stop) {
-        [&] { QVERIFY2(reachedWithTab(stop), qPrintable(stop->objectName())); }();
-        const QImage marked = stop->grab().toImage();
-        QTest::keyClick(stop, Qt::Key_Tab);
-        [&] { QVERIFY2(!stop->hasFocus(), qPrintable(stop->objectName())); }();
-        return std::pair(marked, stop->grab().toImage());
-    };
-
-    struct Stops {
-        int section;
-        QStringList drawn; // a frame of their own
-        QStringList styled;
-    };
-    const QList<Stops> all{{0, {"chart", "caption", "why"}, {"present"}},
-                           {2, {"kind", "payload", "readings", "totals"}, {}}};
-    for (const Stops &stops : all) {
-        sections->setCurrentIndex(stops.section);
-        for (const QString &name : stops.drawn) {
-            QWidget *stop = part<QWidget>(qPrintable(name));
-            const auto [marked, plain] = pictures(stop);
-            // The frame's left edge, half way down.
-            const QPoint edge(0, marked.height() / 2);
-            const QColor mark = marked.pixelColor(edge);
+    // The ring around stop, as the view shows it: its left edge, half way down.
+    const auto checkRing = [&](QWidget *stop, int least) {
+        QVERIFY2(reachedWithTab(stop), qPrintable(stop->objectName()));
+        QTRY_COMPARE(ring->marked(), stop);
+        QVERIFY2(ring->isVisible() && ring->ringWidth() >= least, qPrintable(stop->objectName()));
+        const QRect around = ring->geometry();
+        const QRect stopInView(stop->mapTo(view_, QPoint(0, 0)), stop->size());
+        QVERIFY2(around.contains(stopInView.intersected(view_->rect())) ||
+                     around.contains(
+                         stop->visibleRegion().boundingRect().translated(stopInView.topLeft())),
+                 qPrintable(stop->objectName()));
+        const QImage shot = view_->grab().toImage();
+        for (int x = around.left(); x < around.left() + ring->ringWidth(); ++x) {
+            const QColor mark = shot.pixelColor(x, around.center().y());
             QVERIFY2(contrastRatio(mark, window) >= 3,
-                     qPrintable(name + QStringLiteral(": ") + mark.name()));
-            QVERIFY2(plain.pixelColor(edge) != mark, qPrintable(name));
+                     qPrintable(stop->objectName() + QStringLiteral(": ") + mark.name()));
         }
-        for (const QString &name : stops.styled) {
-            QWidget *stop = part<QWidget>(qPrintable(name));
-            const auto [marked, plain] = pictures(stop);
-            QVERIFY2(marked != plain, qPrintable(name));
-        }
+    };
+    const QList<std::pair<int, QStringList>> all{
+        {0,
+         {"chart", "caption", "why", "back", "step", "forward", "play", "speed", "stepOver",
+          "stepOut", "guessFirst", "present"}},
+        {1, {"history", "reset", "copy", "exportChart", "save", "openScript"}},
+        {2, {"kind", "payload", "readings", "chainTree", "totals"}}};
+    for (const auto &[section, names] : all) {
+        sections->setCurrentIndex(section);
+        for (const QString &name : names)
+            checkRing(part<QWidget>(qPrintable(name)), 3);
     }
     sections->setCurrentIndex(0);
-    view_->setPresenting(true);
+    view_->presentMode().setPresenting(true);
     QVERIFY(QTest::qWaitForWindowActive(view_));
-    const auto [marked, plain] = pictures(part<QWidget>("magnification"));
-    QVERIFY(marked != plain);
-    view_->setPresenting(false);
+    // Wider with the stage's larger text; the bar's keep the desk's size.
+    const int wider = focusRingWidth(*part<QWidget>("back"));
+    QVERIFY(wider > 3);
+    checkRing(part<QWidget>("back"), wider);
+    checkRing(part<QWidget>("magnification"), 3);
+    checkRing(part<QWidget>("stagePage"), 3);
+    view_->presentMode().setPresenting(false);
 }
 
 // Thirty quick presses of Alt+B are thirty steps back, where a button's
@@ -1524,14 +1534,17 @@ void ChainViewTest::eachPressStepsOnce()
     QCOMPARE(steps->cursor().stepIndex(), over >= stepEnd(steps->cursor().event()) ? -1 : over);
 }
 
-// F11 fills the screen with the stage alone, magnified, and a key held down
-// does not toggle it back and forth; F11 again brings back the view as it was.
+// F11 fills the screen with the stage alone, drawn for the back row: its text
+// 24 pixels high in capitals on a screen 1366 pixels wide, as much of the width
+// on another; Size makes it larger still; F6 puts the picture away for the
+// code and the frames, which are as large. A key held down does not toggle it
+// back and forth; F11 again brings back the view as it was.
 void ChainViewTest::presentFillsTheScreenWithTheStage()
 {
     QVERIFY(open());
     QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
     const QRect placed = view_->geometry();
-    const qreal size = part<QWidget>("why")->font().pointSizeF();
+    const QFont font = part<QWidget>("why")->font();
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_));
 
@@ -1540,7 +1553,8 @@ void ChainViewTest::presentFillsTheScreenWithTheStage()
     for (int i = 0; i < 3; ++i)
         QTest::simulateEvent(focus, true, Qt::Key_F11, {}, QString(), true);
     QTest::keyRelease(focus, Qt::Key_F11);
-    QVERIFY(view_->presenting());
+    PresentMode &present = view_->presentMode();
+    QVERIFY(present.presenting());
     QVERIFY(view_->windowState() & Qt::WindowFullScreen);
     QTRY_COMPARE(view_->geometry(), view_->screen()->geometry());
     QVERIFY(part<QPushButton>("present")->isChecked());
@@ -1548,18 +1562,156 @@ void ChainViewTest::presentFillsTheScreenWithTheStage()
     QVERIFY(view_->stage()->isVisible());
     QVERIFY(!part<QWidget>("history")->isVisible());
     QVERIFY(part<QWidget>("magnification")->isVisible());
-    QCOMPARE(view_->magnification(), 2.0); // as large as zoom 2 at zoom 1
-    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 2);
-    view_->setMagnification(3);
-    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size * 3);
+    QCOMPARE(present.size(), 1.0);
+    const double pixels = view_->devicePixelRatio();
+    const double screenCaps = 24.0 * view_->screen()->geometry().width() / 1366 * pixels;
+    const auto caps = [&](const char *name) {
+        return QFontMetricsF(part<QWidget>(name)->font()).capHeight() * pixels;
+    };
+    for (const char *name : {"why", "caption", "code", "frames"})
+        QVERIFY2(caps(name) >= screenCaps, name);
+    QVERIFY(present.labelCapHeight() >= screenCaps * 16 / 24);
+    const double whyAtOne = caps("why");
+    present.setSize(PresentMode::sizes().last());
+    QVERIFY(caps("why") > whyAtOne);
+    QVERIFY(present.labelCapHeight() > screenCaps * 16 / 24);
+
+    // F6: the code and the frames in the picture's place, and back.
+    QVERIFY(part<QWidget>("chart")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QVERIFY(!present.pictureShown());
+    QTRY_VERIFY(part<QWidget>("code")->isVisible() && part<QWidget>("frames")->isVisible());
+    QVERIFY(!part<QWidget>("chart")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_VERIFY(part<QWidget>("chart")->isVisible());
+
+    // A guess asked from the code page: the picture's page asks it, and the
+    // drawing of the readings stays hidden with the rest of the chain.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    click(part<QCheckBox>("guessFirst"));
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coGelb}));
+    QTRY_VERIFY(present.pictureShown() && part<QWidget>("guess")->isVisible());
+    QVERIFY(!view_->findChild<SteppingControls *>()->drawing().isVisible());
+    click(part<QCheckBox>("guessFirst"));
+    QTRY_VERIFY(view_->findChild<SteppingControls *>()->drawing().isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    QVERIFY(!view_->presenting());
+    QVERIFY(!present.presenting());
     QVERIFY(!(view_->windowState() & Qt::WindowFullScreen));
     QTRY_COMPARE(view_->geometry(), placed);
-    QCOMPARE(part<QWidget>("why")->font().pointSizeF(), size);
+    QCOMPARE(part<QWidget>("why")->font(), font);
     QVERIFY(part<QTabBar>("sections")->isVisible());
     QVERIFY(!part<QWidget>("magnification")->isVisible());
+    QVERIFY(part<ChartView>("chart")->fitted());
+}
+
+void ChainViewTest::theDrawingActsForTheMainWindowInPresentMode_data()
+{
+    QTest::addColumn<QString>("control"); // a part of the drawing; empty: keys typed
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("words"); // of the events the view keeps
+    QTest::addColumn<QString>("after");     // the main window's readings
+    const QString ending =
+        QStringLiteral("text=\"1\" Boolean=True enumeration=Gelb ticked=rot Kind=vkColourSet ");
+    QTest::newRow("a click on blau")
+        << "CkBoxBlau" << 2 << QString() << QStringList{"tick blau"} << ending + "Payload=1";
+    QTest::newRow("a click on Lila")
+        << "RaGrType" << 3 << QString() << QStringList{"click Lila"} << ending + "Payload=1";
+    QTest::newRow("a click on True")
+        << "RaGrBoolean" << 1 << QString() << QStringList{"click True"} << ending + "Payload=1";
+    // Over the selected "0", one change a key, as typing in the main window
+    // ("key 1" "key 0" in varianter-trace): "1", then "10".
+    QTest::newRow("1 and 0 typed")
+        << QString() << 0 << "10" << QStringList{"edit \"1\"", "edit \"10\""}
+        << ending + "Payload=3";
+}
+
+// In Present mode the main window is out of sight: the drawing of the readings
+// takes the class's clicks and keys, and each is a real event on the main
+// window, kept and shown by the view as any other.
+void ChainViewTest::theDrawingActsForTheMainWindowInPresentMode()
+{
+    QFETCH(QString, control);
+    QFETCH(int, index);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, words);
+    QFETCH(QString, after);
+
+    QVERIFY(open());
+    view_->presentMode().setPresenting(true);
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    auto &drawing = view_->findChild<SteppingControls *>()->drawing();
+    QTRY_VERIFY(drawing.isVisible());
+    QVERIFY(drawing.acting());
+    if (control.isEmpty()) {
+        QTest::mouseClick(&drawing, Qt::LeftButton, {}, drawing.partRect(EdBitName).center());
+        QTRY_VERIFY(drawing.hasFocus());
+        for (const QChar key : keys) {
+            const int before = view_->eventCount();
+            QTest::keyClick(&drawing, key.toLatin1());
+            QTRY_COMPARE(view_->eventCount(), before + 1);
+        }
+    } else {
+        const QRect part = drawing.partRect(control, index);
+        QVERIFY(part.isValid());
+        QTest::mouseClick(&drawing, Qt::LeftButton, {}, QPoint(part.left() + 4, part.center().y()));
+        QTRY_COMPARE(view_->eventCount(), 1);
+    }
+    QCOMPARE(view_->eventCount(), words.size());
+    for (int i = 0; i < words.size(); ++i)
+        QVERIFY2(
+            view_->eventText(i).startsWith(QStringLiteral("%1. %2\n").arg(i + 1).arg(words.at(i))),
+            qPrintable(view_->eventText(i)));
+    QCOMPARE(captureState(*window_).toString(), after);
+    // The view shows the new event at its end: the readings the main window has.
+    QTRY_COMPARE(drawing.state().toString(), after);
+    QVERIFY(view_->isActiveWindow()); // the class keeps watching the stage
+}
+
+// In Present mode the bar at the top resets and undoes as the page Events
+// does, and says which step of the script comes next.
+void ChainViewTest::resetUndoAndTheScriptInPresentMode()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("lesson.txt"));
+    QFile script(file);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("tick blau\nclick Lila\n");
+    script.close();
+
+    QVERIFY(open());
+    QVERIFY(apply({.type = UserEvent::Type::Toggle, .index = coBlau}));
+    QVERIFY(openScript(file).isEmpty());
+    PresentMode &present = view_->presentMode();
+    present.setPresenting(true);
+    QVERIFY(QTest::qWaitForWindowActive(view_));
+    // The page Events' own line and buttons, lent to the bar.
+    auto *line = part<WrappedLabel>("scriptLine");
+    QTRY_VERIFY(line->isVisible());
+    QVERIFY(part<QWidget>("presentBar")->isAncestorOf(part<QPushButton>("reset")));
+    QVERIFY2(line->text().startsWith(QStringLiteral("Next: line 1, tick blau (1 of 2)")),
+             qPrintable(line->text()));
+
+    // Alt+R: Reset, from the bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(view_->eventCount(), 0);
+    QCOMPARE(captureState(*window_), startState);
+    QVERIFY(part<QPushButton>("undoReset")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(view_->eventCount(), 1);
+    QVERIFY(!part<QPushButton>("undoReset")->isEnabled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QTRY_COMPARE(view_->script().nextStep(), 1);
+    QVERIFY2(line->text().contains(QStringLiteral("Next: line 2, click Lila (2 of 2)")),
+             qPrintable(line->text()));
+    present.setPresenting(false);
+    // Back on the page Events, where they were.
+    QVERIFY(!part<QWidget>("presentBar")->isAncestorOf(part<QPushButton>("reset")));
+    part<QTabBar>("sections")->setCurrentIndex(1);
+    QTRY_VERIFY(part<QPushButton>("reset")->isVisible() && line->isVisible());
 }
 
 namespace
@@ -1739,8 +1891,8 @@ void ChainViewTest::thePanesMarkTheStepAndTheFocus_data()
 }
 
 // In light and dark palettes alike: monospace text in the palette's colours,
-// the marked line in the selection's colours, and a frame of the text colour
-// while a pane has the focus, none without it.
+// the marked line in the selection's colours, and the view's focus ring
+// around a pane while it has the focus.
 void ChainViewTest::thePanesMarkTheStepAndTheFocus()
 {
     QFETCH(QPalette, palette);
@@ -1761,17 +1913,14 @@ void ChainViewTest::thePanesMarkTheStepAndTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(view_));
     code->setFocus();
     QTRY_VERIFY(code->hasFocus());
-    // The caret stands on the marked line.
+    // The caret stands on the marked line; the view's ring marks the pane.
     const QRect line = code->cursorRect();
     QImage shot = code->viewport()->grab().toImage();
     const auto colourAt = [&](const QPoint &point) { return QColor(shot.pixel(point)).rgb(); };
     QCOMPARE(colourAt({shot.width() - 8, line.center().y()}), highlight);
-    QCOMPARE(colourAt({1, shot.height() / 2}), text);
-    QCOMPARE(colourAt({shot.width() / 2, 1}), text);
+    QTRY_COMPARE(view_->findChild<FocusRing *>()->marked(), code);
     frames->setFocus();
-    QTRY_VERIFY(!code->hasFocus());
-    shot = code->viewport()->grab().toImage();
-    QVERIFY(colourAt({1, shot.height() / 2}) != text);
+    QTRY_COMPARE(view_->findChild<FocusRing *>()->marked(), frames);
 
     // The frames: the row with the focus framed in the text colour.
     const QRect row = frames->visualItemRect(frames->currentItem());

@@ -207,7 +207,7 @@ void ChartExportTest::exportCropsToTheChart()
 
     const ChainEvent chain = recorded(event, before);
     QVERIFY(!chain.steps.isEmpty());
-    const ChartExport options{headingOf(chain), size, shownIn, {}};
+    const ChartExport options{headingOf(chain), size, shownIn, {}, {}};
     const ChartPlacement placement = chartPlacement(chain, options);
     const QImage png = pngOf(chain, options);
     QCOMPARE(png.size(), placement.size * placement.pixelsPerUnit);
@@ -273,21 +273,28 @@ void ChartExportTest::slideLabelsAre24PixelsOrMore()
 
     const ChainEvent chain = recorded(event, before);
     QCOMPARE(chain.steps.isEmpty(), event == clickFalse);
-    const ChartExport options{headingOf(chain), ChartSize::Slide, {}, {}};
+    // Exported from a step: marked, and its caption under the heading.
+    const QString caption = QStringLiteral("Step 42 of 67: sets CkBoxBlau to unticked");
+    const ChartExport options{headingOf(chain), ChartSize::Slide, {}, stepEnd(chain), caption};
     QCOMPARE(pngOf(chain, options).size(), QSize(1920, 1080));
     QString error;
     const QList<SvgElement> svg = svgElements(chartFile(chain, options, ChartFormat::Svg), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     int texts = 0;
+    QStringList said;
     for (const SvgElement &element : svg) {
         if (element.name != u"text")
             continue;
         ++texts;
+        said << element.text;
         const double pixels = element.fontSize * element.transform.m22();
         QVERIFY2(pixels >= 24,
                  qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(element.text)));
+        // Every label whole: none shortened to "RaGrTyp…".
+        QVERIFY2(!element.text.contains(QChar(0x2026)), qPrintable(said.join(u"|")));
     }
-    QVERIFY(texts >= 8); // heading, bounds, the legend of the marks at least
+    QVERIFY(texts >= 9); // heading, caption, bounds, the legend of the marks at least
+    QVERIFY2(said.contains(caption), qPrintable(said.join(u'|')));
     QVERIFY(chartPlacement(chain, options).labelPixels() >= 24);
 }
 
@@ -313,8 +320,8 @@ void ChartExportTest::hatchingStaysInsideItsBar()
 
     const ChainEvent chain = recorded(event, before);
     QString error;
-    const QList<SvgElement> svg =
-        svgElements(chartFile(chain, {headingOf(chain), size, {}, {}}, ChartFormat::Svg), &error);
+    const QList<SvgElement> svg = svgElements(
+        chartFile(chain, {headingOf(chain), size, {}, {}, {}}, ChartFormat::Svg), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     int hatched = 0;
     QRectF bar; // the rectangle drawn last, until something else is; null for none
@@ -375,7 +382,7 @@ void ChartExportTest::markShowsTheStep()
     const ChartLayout layout = chartLayout(chain);
     if (column == -2)
         column = static_cast<int>(layout.columns.size()) - 1;
-    ChartExport options{headingOf(chain), size, {}, {}};
+    ChartExport options{headingOf(chain), size, {}, {}, {}};
     if (column >= 0)
         options.markedStep =
             column == layout.columns.size() - 1 ? stepEnd(chain) : layout.columns.at(column).step;
@@ -424,7 +431,7 @@ void ChartExportTest::svgHoldsAnyWordsEscaped()
     for (const ChartSize size : {ChartSize::Shown, ChartSize::Slide}) {
         QString error;
         const QList<SvgElement> svg = svgElements(
-            chartFile(chain, {headingOf(chain), size, {}, {}}, ChartFormat::Svg), &error);
+            chartFile(chain, {headingOf(chain), size, {}, {}, {}}, ChartFormat::Svg), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList titles;
         QStringList texts;

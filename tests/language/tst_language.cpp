@@ -7,6 +7,7 @@
 #include "chainview/exportchartdialog.h"
 #include "controls/edit.h"
 #include "form/menue.h"
+#include "recorder/handlersource.h"
 #include "shell/translations.h"
 #include "support/testwindow.h"
 
@@ -65,6 +66,20 @@ QStringList windowTexts(const QWidget &window)
         }
     }
     return texts;
+}
+
+// The line of the handlers' source where the shared box handler writes its
+// digits into the bit box: where it stands while the run inside it goes on.
+int lineOfBitTextWrite()
+{
+    const HandlerSource &source = HandlerSource::builtIn();
+    const SourceSpan body = source.body(Handler::CkBoxGelbClick);
+    for (int line = body.first; line <= body.last; ++line) {
+        if (source.line(line).trimmed() ==
+            QLatin1String("EdBit()->setText(ReverseAndTrim(digits));"))
+            return line;
+    }
+    return 0;
 }
 
 void removeTranslations()
@@ -206,9 +221,12 @@ void LanguageTest::commandLineFollowsTheLocale_data()
                        "                warum: UpdateViewsFromBits setzt CkBoxBlau auf nicht "
                        "angehakt, weil c == '0' wahr ist: c ist '0', t ist \"0001\", i ist 2. t "
                        "ist eine alte Kopie von EdBit, genommen, als dort \"1\" stand; jetzt "
-                       "steht dort \"101\", aber t enthält noch \"0001\".",
+                       "zeigt EdBit \"101\", aber t enthält noch \"0001\".",
                        "                #0 UpdateViewsFromBits in Zeile ",
-                       "                #5 CkBoxGelbClick (für CkBoxBlau) in Zeile "};
+                       QStringLiteral("                #5 CkBoxGelbClick (für CkBoxBlau) in "
+                                      "Zeile %1: digits = \"0010\" (eine alte Kopie der "
+                                      "angehakten Kästchen: damals blau, jetzt rot)")
+                           .arg(lineOfBitTextWrite())};
     QTest::newRow("varianter-trace bad script, C")
         << trace << c << QStringList{"edit 1", "click Grün"} << 2
         << QStringList{"varianter-trace: argument 2, column 7: unknown radio item 'Grün' "

@@ -4,13 +4,15 @@
 // display (tools/screenshot.sh starts a virtual one). With "guessing", Guess
 // first is on and the view asks for the readings after the tick; with
 // "checked", a guess right but for blau, which it has still ticked, is marked;
-// with "present" or "present=FACTOR" the view is in Present mode (F11) at that
-// magnification, and the picture is the whole screen; with "code", only the
+// with "present" or "present=SIZE" the view is in Present mode (F11) at that
+// size, and the picture is the whole screen; "present-code" the same with the
+// code and the frames in place of the picture (F6); with "code", only the
 // code and the frames at that step, in a taller window.
 //
-// Usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]|code]
+// Usage: chainshot OUTPUT.png [guessing|checked|present[-code][=SIZE]|code]
 
 #include "chainview/chainview.h"
+#include "chainview/presentmode.h"
 #include "form/menue.h"
 #include "replay/userevent.h"
 #include "shell/application.h"
@@ -28,12 +30,14 @@
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc == 3 ? QByteArray(argv[2]) : QByteArray();
-    const bool present = mode == "present" || mode.startsWith("present=");
-    const double magnification = mode.startsWith("present=") ? mode.mid(8).toDouble() : 0;
+    const bool present = mode.startsWith("present");
+    const bool presentCode = mode.startsWith("present-code");
+    const qsizetype equals = mode.indexOf('=');
+    const double size = present && equals > 0 ? mode.mid(equals + 1).toDouble() : 0;
     if (argc < 2 || argc > 3 ||
         !(mode.isEmpty() || mode == "guessing" || mode == "checked" || mode == "code" || present)) {
         std::fprintf(stderr,
-                     "usage: chainshot OUTPUT.png [guessing|checked|present[=FACTOR]|code]\n");
+                     "usage: chainshot OUTPUT.png [guessing|checked|present[-code][=SIZE]|code]\n");
         return 2;
     }
     VarianterApplication app(argc, argv);
@@ -63,9 +67,11 @@ int main(int argc, char *argv[])
     if (!rows.isEmpty())
         tree->setCurrentItem(rows.first());
     if (present) {
-        view.setPresenting(true);
-        if (magnification > 0)
-            view.setMagnification(magnification);
+        view.presentMode().setPresenting(true);
+        if (size > 0)
+            view.presentMode().setSize(size);
+        if (presentCode)
+            view.presentMode().showPicture(false);
     }
     QTest::qWait(300); // painted
 

@@ -259,7 +259,7 @@ void run(const Options &options, const StandardStreams &streams, QTextStream &ou
         runOptions.onEvent = [&options, &out, format, numbered = script || events > 1](
                                  int number, const QString &heading, const ChainEvent &event) {
             out.flush(); // the trace so far, before a failure's message
-            ChartExport chart{heading, options.chartSize, {}, {}};
+            ChartExport chart{heading, options.chartSize, {}, {}, {}};
             if (options.chartMark)
                 chart.markedStep = chartStep(event, *options.chartMark);
             const QString error = writeFile(chartFileName(options.chartFile, number, numbered),
